@@ -29,8 +29,7 @@ void main() {
 }
 )";
 
-// A square sways and shimmers a little as the wave passes its phase. One that is used up
-// shrinks to a point.
+// A square brightens and dims as the wave passes its phase. One that is used up shrinks to a point.
 constexpr const char* FIELD_VERTEX = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec4 color;
@@ -40,15 +39,12 @@ uniform float values[16];
 uniform float angle;
 out vec4 shade;
 
-const float SWELL = 0.8;
-const float SHIMMER = 0.1;
+const float SHIMMER = 0.22;
 
 void main() {
-    float wave = angle + uv.x;
-    vec2 swell = SWELL * vec2(cos(wave), sin(wave));
-    vec2 corner = uv.y < values[gl_InstanceID] ? position + swell : vec2(0.0);
+    vec2 corner = uv.y < values[gl_InstanceID] ? position : vec2(0.0);
     gl_Position = vec4(toClip[gl_InstanceID] * vec3(corner, 1.0), 0.0, 1.0);
-    shade = vec4(color.rgb * (1.0 + SHIMMER * sin(wave)), 1.0) * color.a;
+    shade = vec4(color.rgb * (1.0 + SHIMMER * sin(angle + uv.x)), 1.0) * color.a;
 }
 )";
 
