@@ -16,11 +16,27 @@ constexpr int SMALLEST_WIDTH = 320;
 constexpr int SMALLEST_HEIGHT = 180;
 constexpr int SAMPLES = 4;
 
-// Displays misreport their size. A density is believed only within these bounds, and only of a display
-// with more pixels on its shorter side than an ordinary one has.
 constexpr double ORDINARY_DPI = 96;
 constexpr double HIGHEST_DPI = 700;
-constexpr int ORDINARY_SHORTER_SIDE = 1200;
+constexpr int ORDINARY_ROWS = 1080;
+constexpr int MOST_ORDINARY_ROWS = 1200;
+
+// Displays misreport their size. A density is believed only of a display with more pixels than an ordinary
+// one has, and only within bounds. Otherwise it is guessed from the number of rows.
+double saneDpi(double reported, int rows) {
+    if (rows > MOST_ORDINARY_ROWS && reported > ORDINARY_DPI && reported <= HIGHEST_DPI)
+        return reported;
+    return ORDINARY_DPI * std::max(1, rows / ORDINARY_ROWS);
+}
+
+// Left to itself Xlib ends the program at its first error, such as a missing GL driver. Without that, the
+// call that caused the error simply fails.
+void surviveErrorsOf(void* xlib) {
+    using Handler = int (*)(void* display, void* error);
+    if (const auto setHandler =
+            reinterpret_cast<Handler (*)(Handler)>(SDL_LoadFunction(xlib, "XSetErrorHandler")))
+        setHandler([](void*, void*) { return 0; });
+}
 
 // Whether SDL found no display and fell back to a driver that shows nothing.
 bool fellBackToNoDisplay() {
@@ -31,7 +47,10 @@ bool fellBackToNoDisplay() {
 
 } // namespace
 
-SdlWindow::Video::Video() {
+SdlWindow::Video::Video() : xlib(SDL_LoadObject("libX11.so.6")) {
+    if (xlib)
+        surviveErrorsOf(xlib.get());
+
     SDL_SetHint(SDL_HINT_APP_NAME, "tovimarnet");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -65,6 +84,7 @@ bool SdlWindow::open(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
+    const MutedErrors muted;
     _window.reset(SDL_CreateWindow("tovimarnet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FIRST_WIDTH,
                                    FIRST_HEIGHT,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -79,10 +99,7 @@ void SdlWindow::adaptToDisplay() {
     SDL_GetCurrentDisplayMode(display, &mode);
     float dpi = 0;
     SDL_GetDisplayDPI(display, nullptr, nullptr, &dpi);
-
-    const bool believable =
-        std::min(mode.w, mode.h) > ORDINARY_SHORTER_SIDE && dpi >= ORDINARY_DPI && dpi <= HIGHEST_DPI;
-    _displayDpi = believable ? std::round(dpi) : ORDINARY_DPI;
+    _displayDpi = saneDpi(std::round(dpi), std::min(mode.w, mode.h));
 
     // Waiting for a slower display would slow the game down. Rates are whole, so 59.94 may read 59.
     SDL_GL_SetSwapInterval(mode.refresh_rate >= FramePacer::FRAMES_PER_SECOND - 1 ? 1 : 0);

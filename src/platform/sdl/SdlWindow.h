@@ -31,6 +31,8 @@ private:
         Video();
         Video(const Video&) = delete;
         ~Video() { SDL_Quit(); }
+
+        Handle<void, SDL_UnloadObject> xlib;
     };
 
     bool open(int samples);
