@@ -7,5 +7,9 @@ double randomUnit() {
 }
 
 std::size_t randomIndex(std::size_t count) {
-    return static_cast<std::size_t>(randomUnit() * static_cast<double>(count));
+    return platform().random().index(count);
+}
+
+double randomAround(double middle, double spread) {
+    return middle + spread * (2 * randomUnit() - 1);
 }
