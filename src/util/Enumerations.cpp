@@ -1,0 +1,17 @@
+#include "util/Enumerations.h"
+
+std::string_view getTag(Upgrade upgrade) {
+    static constexpr std::array<std::string_view, COUNT<Upgrade>> TAGS{
+        "weaponRange",   "minionSpeed", "betterHarvesters",  "delaySpawn",
+        "instabuilders", "minionBoost", "infiniteMaterials", "instantCrew"};
+    return TAGS[indexOf(upgrade)];
+}
+
+std::string_view getTag(MissionType mission) {
+    static constexpr std::array<std::string_view, COUNT<MissionType>> TAGS{
+        "researchAnyMonolith",          "researchAllMonoliths",     "lastManyWaves",
+        "researchAllMonolithsFast",     "researchAllMonolithsPlus", "lastManyWavesPlus",
+        "researchAllMonolithsFastPlus", "lastManyWavesNoUpgrade",   "extractManyResources",
+        "lastManyWavesNoBarracks"};
+    return TAGS[indexOf(mission)];
+}
