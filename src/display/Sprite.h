@@ -71,6 +71,7 @@ public:
 
     template <class Kind, class... Arguments>
     Kind& replaceRenderer(Arguments&... arguments) {
+        renderer->invalidateTransform();
         renderer = std::make_unique<Kind>(arguments...);
         return static_cast<Kind&>(*renderer);
     }

@@ -8,7 +8,13 @@
 void EventListenerTable::add(std::string_view type, std::shared_ptr<const EventTuple> listener) {
     if (type.empty())
         Lib::trace("Warning, added listener for unnamed event type");
-    _listeners[type].push_back(std::move(listener));
+
+    std::shared_ptr<List>& list = _listeners[type];
+    if (!list)
+        list = std::make_shared<List>();
+    if (const bool beingWalked = list.use_count() > 1; !beingWalked)
+        std::erase_if(*list, [](const auto& known) { return !known->isAlive(); });
+    list->push_back(std::move(listener));
 }
 
 void EventListenerTable::remove(std::string_view type, const EventTuple& listener) {
@@ -16,7 +22,7 @@ void EventListenerTable::remove(std::string_view type, const EventTuple& listene
     if (entry == _listeners.end())
         return;
 
-    auto& list = entry->second;
+    List& list = *entry->second;
     const auto match = std::ranges::find_if(
         list, [&](const auto& known) { return known->isAlive() && known->equals(listener); });
     if (match != list.end())
@@ -28,10 +34,10 @@ bool EventListenerTable::dispatch(const Event& event) const {
     if (entry == _listeners.end())
         return false;
 
-    // Listeners may change the list, so it is walked by index, and each is held on to while it runs.
-    const auto& list = entry->second;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (const std::shared_ptr<const EventTuple> listener = list[i]; listener->isAlive())
+    // A listener may change the list or destroy this table, so both it and the list are held on to.
+    const std::shared_ptr<const List> list = entry->second;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if (const std::shared_ptr<const EventTuple> listener = (*list)[i]; listener->isAlive())
             listener->call(event);
     return true;
 }

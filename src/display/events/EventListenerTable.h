@@ -16,5 +16,8 @@ public:
     bool dispatch(const Event& event) const;
 
 private:
-    std::map<std::string_view, std::vector<std::shared_ptr<const EventTuple>>> _listeners;
+    using List = std::vector<std::shared_ptr<const EventTuple>>;
+
+    // A list is shared with each dispatch that is walking it.
+    std::map<std::string_view, std::shared_ptr<List>> _listeners;
 };

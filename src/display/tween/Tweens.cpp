@@ -35,11 +35,17 @@ void Tweens::update() {
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i)
         _tweens[i]->advance(time);
-    std::erase_if(_tweens, [](const auto& tween) { return tween->_over; });
+
+    // A callback may own a target, whose end walks the list. So the list is whole before any tween goes.
+    std::vector<std::unique_ptr<Tween>> over;
+    for (auto& tween : _tweens)
+        if (tween->_over)
+            over.push_back(std::move(tween));
+    std::erase(_tweens, nullptr);
 }
 
 void Tweens::shutdown() {
-    _tweens.clear();
+    const auto dropped = std::exchange(_tweens, {});
 }
 
 Tween& Tweens::start(Tweenable& target, double seconds, std::vector<Tween::Track> tracks) {
