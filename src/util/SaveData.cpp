@@ -31,19 +31,6 @@ std::string damagedPath() {
     return SaveData::Path() + ".damaged";
 }
 
-// A file that cannot be read cannot be copied either, so that one is moved.
-void setFileAside() {
-    Files& files = platform().files();
-    std::optional<std::string> bytes;
-    try {
-        bytes = files.read(SaveData::Path());
-    } catch (const std::system_error&) {
-        files.rename(SaveData::Path(), damagedPath());
-        return;
-    }
-    files.replace(damagedPath(), bytes.value_or(""));
-}
-
 } // namespace
 
 std::string SaveData::Path() {
@@ -52,22 +39,25 @@ std::string SaveData::Path() {
 
 void SaveData::load() {
     try {
-        const std::optional<std::string> file = platform().files().read(Path());
-        if (!file) {
+        _loadedFile = platform().files().read(Path());
+        if (!_loadedFile) {
             Lib::trace("SaveData load failed, file does not exist");
             return;
         }
-        _hasFileToKeep = true;
-        if (parse(*file))
+        _spare = Spare::possible;
+        if (parse(*_loadedFile))
             return;
     } catch (const std::system_error& error) {
         Lib::trace("SaveData load failed, ", error.what());
-        _hasFileToKeep = true;
+        _spare = Spare::possible;
     }
     keepDamagedFile();
 }
 
 void SaveData::save() const {
+    if (_spare == Spare::owed)
+        setFileAside();
+
     std::string file = indexLine("", "", _dictionary.size());
     std::size_t offset = 0;
     for (const auto& [name, value] : _dictionary) {
@@ -80,11 +70,11 @@ void SaveData::save() const {
 }
 
 void SaveData::keepDamagedFile() {
-    if (!std::exchange(_hasFileToKeep, false))
+    if (_spare != Spare::possible)
         return;
+    _spare = Spare::owed;
     try {
         setFileAside();
-        Lib::trace("Kept the damaged save as ", damagedPath());
     } catch (const std::system_error& error) {
         Lib::trace("Failed to keep the damaged save: ", error.what());
     }
@@ -106,6 +96,16 @@ void SaveData::set(std::string_view field, std::string data) {
         }
     }
     _dictionary.emplace_back(field, std::move(data));
+}
+
+// A file that could not be read cannot be copied either, so that one is moved.
+void SaveData::setFileAside() const {
+    if (_loadedFile)
+        platform().files().replace(damagedPath(), *_loadedFile);
+    else
+        platform().files().rename(Path(), damagedPath());
+    _spare = Spare::none;
+    Lib::trace("Kept the damaged save as ", damagedPath());
 }
 
 bool SaveData::parse(std::string_view file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@ public:
     void save() const;
 
     // Copies the file as it was loaded to a name that no save will overwrite. Only the first call does so.
+    // Should the copy fail, each save tries it again first, and fails too for as long as it does.
     void keepDamagedFile();
 
     // Empty for a name that is not stored.
@@ -26,9 +28,14 @@ public:
     bool isEmpty() const { return _dictionary.empty(); }
 
 private:
+    // Where a spare copy of the loaded file stands.
+    enum class Spare { none, possible, owed };
+
+    void setFileAside() const;
     bool parse(std::string_view file);
     bool parseRecord(std::string_view record, std::string_view values);
 
     std::vector<std::pair<std::string, std::string>> _dictionary;
-    bool _hasFileToKeep = false;
+    std::optional<std::string> _loadedFile;
+    mutable Spare _spare = Spare::none;
 };
