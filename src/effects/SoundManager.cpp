@@ -95,7 +95,8 @@ void SoundManager::stop(Sfx sfx) {
 void SoundManager::startMusic() {
     if (!Settings::MUSIC_ENABLED)
         return;
-    const std::string_view piece = Settings::getGameModeName(Settings::GAME_MODE);
+    const int mode = Settings::isGameMode(Settings::GAME_MODE) ? Settings::GAME_MODE : Settings::MODE_NORMAL;
+    const std::string_view piece = Settings::getGameModeName(mode);
     SoundPlayer::playMusic(piece, state->volumes.getValue(piece));
 }
 
