@@ -44,6 +44,10 @@ void EnemyManager::reset(std::unique_ptr<EnemyManagerState> savedState) {
     if (!_build.station().enemies.empty())
         checkWaveCompletion();
     _waveIsCompleted = !_hasCountableEnemies;
+
+    // The last of a loaded wave may die before the first update, which has to see that as a change.
+    if (_hasCountableEnemies)
+        _lastEnemyCount = _build.station().enemies.size();
     Tweens::to(*this, 0.01, {{&EnemyManager::_ambienceVolume, _hasCountableEnemies ? 1.0 : 0.0}});
 }
 
