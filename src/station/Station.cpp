@@ -202,6 +202,7 @@ void Station::finishLoading(const Station& root) {
     LoadError::unless(this == &root, "there are two stations");
     LoadError::unless(!hasDuplicates(minions) && !hasDuplicates(enemies), "an actor is listed twice");
     Grid::finishLoading(root);
+    restoreLostCells();
     checkLoadedRooms();
 
     for (const Upgrade upgrade : allValues<Upgrade>())
@@ -312,6 +313,14 @@ void Station::addMinionsForUpgrade(const MonolithRoom* monolith, int count, Spaw
         delay += (1 - i / 6.0) * 0.4 + 0.2;
         (*spawner.*spawn)(monolith->getRandomCell(), delay);
     }
+}
+
+// A room's cell may have been cleared away in mistake for the drained field that once lay there.
+void Station::restoreLostCells() {
+    for (const Room* room : rooms)
+        for (const auto& cell : room->cellsOrdered())
+            if (!get(cell->getPosition()))
+                set(cell->getPosition(), cell);
 }
 
 void Station::checkLoadedRooms() const {

@@ -101,6 +101,7 @@ private:
     Room* findStrandedSite() const;
 
     void addMinionsForUpgrade(const MonolithRoom* monolith, int count, SpawnFunction spawn) const;
+    void restoreLostCells();
     void checkLoadedRooms() const;
 
     std::vector<std::shared_ptr<Serializable>> _possessions;

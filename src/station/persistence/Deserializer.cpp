@@ -28,8 +28,10 @@ std::unique_ptr<Station> Deserializer::deserializeObjects(std::string_view json,
     Deserializer load(table);
     std::unique_ptr<Station> station = RecordReader::downcast<Station>(load.take(stationId));
     load.readAllRecords();
-    for (const std::size_t id : load._madeIds)
-        load._slots[id].object->finishLoading(*station);
+
+    // The station comes last: its upgrades change the settings, which a refused save has to leave alone.
+    for (auto id = load._madeIds.rbegin(); id != load._madeIds.rend(); ++id)
+        load._slots[*id].object->finishLoading(*station);
 
     // Shared cells have their grids. What nobody has claimed are the rooms, the actors and the retired.
     for (Slot& slot : load._slots)

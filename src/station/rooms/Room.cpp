@@ -2,6 +2,7 @@
 
 #include "effects/ParticleManager.h"
 #include "effects/SoundManager.h"
+#include "station/BuildManager.h"
 #include "station/RoomQueue.h"
 #include "station/Station.h"
 #include "station/modules/BarrackModule.h"
@@ -166,6 +167,8 @@ void Room::finishLoading(const Station& root) {
     LoadError::unless(isCore == (type() == CellType::core) && isMonolith == (type() == CellType::monolith),
                       "a room's type does not suit its class");
     LoadError::unless(isRemovable() != (isCore || isMonolith), "a room's shape does not suit its class");
+    LoadError::unless(!isRemovable() || std::ranges::count(BuildManager::cellTypes, type()) > 0,
+                      "a room is of a type that nobody can build");
     LoadError::unless(doorstep || !isRemovable(), "a room has no doorstep");
 
     const bool needsModule = constructed() && type() != CellType::floor && !isCore;
