@@ -16,33 +16,42 @@ int distManhattan(CellPos from, CellPos to) {
 
 void Astar::findPath(WalkGraph::NodeId start, WalkGraph::NodeId target, std::vector<CellPos>& path) {
     path.clear();
-    _parents.assign(_map.size(), WalkGraph::NONE);
+    forgetLastSearch();
     _parents[start] = start;
-    _openList.assign(1, {start, 0, 0});
+    _nodes.push_back({start, 0, 0});
 
-    while (!_openList.empty()) {
-        const Node node = _openList.back();
-        _openList.pop_back();
+    for (std::size_t next = 0; next < _nodes.size(); ++next) {
+        const Node node = _nodes[next];
         if (node.id == target) {
             getPath(start, target, path);
             return;
         }
         for (const Cell::Direction direction : SEARCH_ORDER)
-            if (const WalkGraph::NodeId next = _map[node.id].steps[direction]; next != WalkGraph::NONE)
-                addNode(node, next, _map[target].position);
+            if (const WalkGraph::NodeId step = _map[node.id].steps[direction];
+                _parents[step] == WalkGraph::NONE)
+                addNode(node, step, _map[target].position);
     }
 }
 
+// Most trips are a step or two, so only what was touched is cleared.
+void Astar::forgetLastSearch() {
+    for (const Node& node : _nodes)
+        _parents[node.id] = WalkGraph::NONE;
+    _parents.resize(_map.size(), WalkGraph::NONE);
+    _nodes.clear();
+}
+
 void Astar::addNode(const Node& parent, WalkGraph::NodeId id, CellPos goal) {
-    if (_parents[id] != WalkGraph::NONE)
-        return;
     _parents[id] = parent.id;
 
     const int GCost = parent.GCost + COST_ORTHOGONAL;
     const int FCost = GCost + distManhattan(_map[id].position, goal);
-    const auto place =
-        std::ranges::find_if(_openList, [FCost](const Node& open) { return open.FCost < FCost; });
-    _openList.insert(place, {id, GCost, FCost});
+
+    // It costs more than its parent, so it never sinks among the closed nodes.
+    auto place = _nodes.emplace(_nodes.end());
+    for (; place[-1].FCost >= FCost; --place)
+        *place = place[-1];
+    *place = {id, GCost, FCost};
 }
 
 void Astar::getPath(WalkGraph::NodeId start, WalkGraph::NodeId target, std::vector<CellPos>& path) const {

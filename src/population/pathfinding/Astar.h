@@ -20,13 +20,14 @@ private:
         int FCost;
     };
 
+    void forgetLastSearch();
     void addNode(const Node& parent, WalkGraph::NodeId id, CellPos goal);
     void getPath(WalkGraph::NodeId start, WalkGraph::NodeId target, std::vector<CellPos>& path) const;
 
     const WalkGraph& _map;
 
-    // The most promising node is last.
-    std::vector<Node> _openList;
+    // In the order in which they are taken: the closed ones, and then the open, the most promising first.
+    std::vector<Node> _nodes;
 
     // By node, and NONE for one that has not been opened. A node keeps the parent that it was first given.
     std::vector<WalkGraph::NodeId> _parents;

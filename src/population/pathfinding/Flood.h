@@ -16,13 +16,16 @@ public:
     int measure(WalkGraph::NodeId start, WalkGraph::NodeId target);
 
     // For when the graph has changed.
-    void forget() { _reached.clear(); }
+    void forget() { _numReached = 0; }
 
 private:
+    void restart(WalkGraph::NodeId start);
+
     const WalkGraph& _map;
     std::vector<int> _lengths;
 
     // The start first. Those from `_next` on have not been looked beyond yet.
     std::vector<WalkGraph::NodeId> _reached;
+    std::size_t _numReached = 0;
     std::size_t _next = 0;
 };

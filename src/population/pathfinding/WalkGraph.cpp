@@ -6,8 +6,9 @@ void WalkGraph::rebuild(const Grid& grid) {
     _nodes.clear();
     _ids.clear();
     for (const auto& cell : grid.cellsOrdered()) {
-        _ids[cell->getPosition()] = _nodes.size();
-        _nodes.push_back({cell->getPosition(), {NONE, NONE, NONE, NONE}});
+        const auto id = static_cast<NodeId>(_nodes.size());
+        _ids[cell->getPosition()] = id;
+        _nodes.push_back({cell->getPosition(), {id, id, id, id}});
     }
 
     const auto& cells = grid.cellsOrdered();

@@ -3,6 +3,7 @@
 #include "station/grid/Cell.h"
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -12,13 +13,13 @@ class Grid;
 // grid's order. A step needs a link on the cell that it leaves, and a cell that can be entered.
 class WalkGraph {
 public:
-    using NodeId = std::size_t;
+    using NodeId = std::uint32_t;
     static constexpr NodeId NONE = static_cast<NodeId>(-1);
 
     struct Node {
         CellPos position;
 
-        // By direction, and NONE where the way is barred.
+        // By direction, and the node's own id where the way is barred: a search has always been there.
         std::array<NodeId, 4> steps;
     };
 
