@@ -75,8 +75,13 @@ void addCrew(Station& station, int count) {
             station.addMinion(std::make_unique<Minion>(station, *room->entrance));
 
     int dealt = 0;
-    for (Minion* minion : station.minions)
+    for (Minion* minion : station.minions) {
         minion->setTask(TaskManager::getTaskInstanceStatic(deal(TASK_TYPES, dealt++), *minion, station));
+
+        // Work is already under way.
+        if (minion->task->active())
+            minion->reset(minion->task->targetCell);
+    }
 }
 
 } // namespace
