@@ -1,5 +1,7 @@
 #include "platform/Strings.h"
 
+#include <limits>
+
 namespace {
 
 constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
@@ -13,7 +15,9 @@ std::optional<Number> take(std::string_view& text) {
 
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc())
+    if (error == std::errc::result_out_of_range && std::numeric_limits<Number>::has_infinity)
+        number = std::numeric_limits<Number>::infinity();
+    else if (error != std::errc())
         return std::nullopt;
     text.remove_prefix(static_cast<std::size_t>(end - text.data()));
     return number;

@@ -35,7 +35,8 @@ std::string zeroPadded(long long number, std::size_t width);
 // Without the white space at both ends.
 std::string_view trim(std::string_view text);
 
-// These two skip white space, then read as much as forms a number and ignore the rest.
+// These two skip white space, then read as much as forms a number and ignore the rest. A real that a
+// double cannot hold reads as infinity.
 std::optional<int> parseLeadingInt(std::string_view text);
 std::optional<double> parseLeadingReal(std::string_view text);
 

@@ -1,0 +1,8 @@
+#pragma once
+
+class Sprite;
+
+// Has every widget below a sprite lay itself out, parents before their children.
+struct IterateResize {
+    static void iterate(const Sprite& node);
+};
