@@ -88,7 +88,9 @@ void MessageBar::split(std::string_view text) {
 void MessageBar::addRun(std::string_view text, Color color) {
     TextField& run =
         _runs.emplace_back(FontSettings::getDefaultTextFormat(TEXT_SIZE, color), Settings::STAGE_W);
-    run.setText(concat(text, " "));
+
+    // Where a coloured word has taken a comma with it, the blank after that would make a second gap.
+    run.setText(concat(trim(text), " "));
     run.setX(_textWidth);
     _text.addChild(run);
     _textWidth += run.textWidth() + SPACE_PAD;
