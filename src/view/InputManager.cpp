@@ -152,6 +152,10 @@ void InputManager::handleMouseWheel(const MouseEvent& event) {
 }
 
 void InputManager::handleTouch(const TouchEvent& event) {
+    // The mouse is never a second finger, however many are resting beside it.
+    if (event.touchPointID < 0)
+        return;
+
     if (event.is(TouchEvent::TOUCH_END)) {
         const bool endsTwoFingerTap = touchCount() == 1 && _touch1.isClick();
         if (_mode != InputMode::move && endsTwoFingerTap)
