@@ -158,7 +158,7 @@ void Game::updateGameSpeed() {
         render->rotation += timestep.realtimeDelta() * DEAD_STATION_SPIN;
     } else if (InputManager::fastForward() || fastforward) {
         speed = std::min(speed * SPEED_UP, Settings::getFastForwardSpeed());
-    } else {
+    } else if (speed > Settings::DEFAULT_GAME_SPEED) {
         speed = std::max(speed * SLOW_DOWN, Settings::DEFAULT_GAME_SPEED);
     }
 }
