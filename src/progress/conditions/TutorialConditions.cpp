@@ -11,5 +11,5 @@ bool HasRotated::test() const {
 }
 
 bool WaitForSubsteps::test() const {
-    return !_step->hasSubsteps();
+    return _step->substeps().empty();
 }

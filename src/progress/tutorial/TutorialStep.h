@@ -52,7 +52,9 @@ public:
 
     bool checkReady() const { return _toActivate.test(); }
     bool checkCompleted() const { return _toComplete.test(); }
-    bool hasSubsteps() const { return !_substeps.empty(); }
+
+    // Those that have not ended yet.
+    const std::vector<std::unique_ptr<TutorialStep>>& substeps() const { return _substeps; }
 
     // Null while no substep is running.
     TutorialStep* current() const { return _current; }
