@@ -59,7 +59,6 @@ void Game::reset(bool loadSavedGame, int mode) {
         mode = Settings::MODE_NORMAL;
     }
     Settings::GAME_MODE = mode;
-    SoundManager::startMusic();
     timestep.gameSpeed = Settings::DEFAULT_GAME_SPEED;
 
     // These point into the station that is about to go.
@@ -68,6 +67,9 @@ void Game::reset(bool loadSavedGame, int mode) {
 
     if (!loadSavedGame || !SaveManager::hasSave() || !SaveManager::load())
         startFreshGame(mode);
+
+    // Only now is the mode known: a saved game brings its own.
+    SoundManager::startMusic();
     missions->reset();
     resources->update();
 

@@ -48,7 +48,8 @@ void EnemyManager::reset(std::unique_ptr<EnemyManagerState> savedState) {
     // The last of a loaded wave may die before the first update, which has to see that as a change.
     if (_hasCountableEnemies)
         _lastEnemyCount = _build.station().enemies.size();
-    Tweens::to(*this, 0.01, {{&EnemyManager::_ambienceVolume, _hasCountableEnemies ? 1.0 : 0.0}});
+    Tweens::stop(*this);
+    fadeAmbience(_hasCountableEnemies ? 1 : 0, 0.01);
 }
 
 void EnemyManager::update(double delta, bool inMenu) {
@@ -78,7 +79,7 @@ void EnemyManager::spawn(bool force) {
         for (int i = 0; i < getWaveEnemyCount(wave()); ++i)
             addEnemy();
     if (wave() > 0)
-        Tweens::to(*this, 1, {{&EnemyManager::_ambienceVolume, 1}}).ease(Easing::quadIn);
+        fadeAmbience(1, 1).ease(Easing::quadIn);
 
     checkWaveCompletion();
     dispatchEvent(EnemyEvent(EnemyEvent::WAVE_START));
@@ -126,6 +127,7 @@ void EnemyManager::updateCountdown(double delta) {
     if (!_state->warned && cooldown() < Settings::SPAWN_WARNING_TIME) {
         _state->warned = true;
         SoundManager::play(Sfx::flyer_warning);
+        _colorWarningIntensity = 0;
         Tweens::to(*this, 0.5, {{&EnemyManager::_colorWarningIntensity, 1}})
             .ease(Easing::quadIn)
             .reflect()
@@ -165,6 +167,12 @@ void EnemyManager::handleWaveCompleted(bool hadCountableEnemiesBefore) {
     const bool lastScoutIsGone = completedWave() == 0 && _build.station().enemies.empty();
     if (hadCountableEnemiesBefore || lastScoutIsGone) {
         SoundManager::play(Sfx::flyer_wave_complete);
-        Tweens::to(*this, 2, {{&EnemyManager::_ambienceVolume, 0}}).ease(Easing::quadOut);
+        fadeAmbience(0, 2).ease(Easing::quadOut);
     }
+}
+
+// A warning that is flashing runs on to its end, or the sky would stay red.
+Tween& EnemyManager::fadeAmbience(double volume, double seconds) {
+    Tweens::stop(*this, _ambienceVolume);
+    return Tweens::alongside(*this, seconds, {{&EnemyManager::_ambienceVolume, volume}});
 }

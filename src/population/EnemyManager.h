@@ -7,6 +7,7 @@
 #include <string>
 
 class BuildManager;
+class Tween;
 
 // The wave director. It sleeps until the station has grown, and for good in zen mode; then it counts down to
 // each wave, warns of it and places it. Wave 0 is scouts, which do not count as a threat, and every later one
@@ -51,6 +52,7 @@ private:
     void addEnemy();
     void checkWaveCompletion();
     void handleWaveCompleted(bool hadCountableEnemiesBefore);
+    Tween& fadeAmbience(double volume, double seconds);
 
     const BuildManager& _build;
     std::unique_ptr<EnemyManagerState> _state = std::make_unique<EnemyManagerState>();

@@ -89,6 +89,16 @@ TEST_F(RunningGame, EachModeHasItsMapAndAnUnknownModeIsTheNormalOne) {
     }
 }
 
+TEST_F(RunningGame, AResumedGamePlaysTheMusicOfItsOwnMode) {
+    game().reset(false, Settings::MODE_ZEN);
+    runSeconds(1);
+    quit();
+    launchAndResume();
+    runSeconds(2.1);
+    EXPECT_TRUE(machine.audio().isPlaying("music/zen"));
+    EXPECT_FALSE(machine.audio().isPlaying("music/normal"));
+}
+
 TEST_F(RunningGame, ASaveThatFailsToLoadLeavesNeitherItsModeNorItsUpgrades) {
     const auto upgradable = [] {
         return std::tuple(Settings::WEAPON_RANGE, Settings::MINION_MOVE_SPEED, Settings::ENEMY_SPAWN_DELAY,

@@ -123,6 +123,16 @@ TEST_F(EnemiesTest, TheSixthFinishedRoomWakesTheDirectorExceptInZenMode) {
     }
 }
 
+TEST_F(EnemiesTest, AWaveThatComesDuringTheWarningDoesNotLeaveTheSkyRed) {
+    settle(0);
+    loadWaves(R"({"wave":2,"cooldown":0.4,"enabled":true,"warned":false})");
+    run(0.5);
+    ASSERT_EQ(waves.wave(), 3);
+    EXPECT_GT(waves.colorWarningIntensity(), 0);
+    run(2);
+    EXPECT_EQ(waves.colorWarningIntensity(), 0);
+}
+
 TEST_F(EnemiesTest, ScoutsDoNotHoldTheCountdownButWormsAndTheMenuDo) {
     settle(0);
     loadWaves(R"({"wave":-1,"cooldown":21,"enabled":true,"warned":false})");
