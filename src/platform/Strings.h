@@ -17,7 +17,8 @@ void append(std::string& text, const Piece& piece) {
         text += piece ? "true" : "false";
     } else if constexpr (std::is_arithmetic_v<Piece> && !std::is_same_v<Piece, char>) {
         std::array<char, 32> digits;
-        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), piece).ptr);
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), piece).ptr;
+        text += std::string_view(digits.data(), end);
     } else {
         text += piece;
     }
