@@ -21,14 +21,20 @@ constexpr int ALL_CHANNELS = -1;
 constexpr int FOREVER = -1;
 constexpr int FULL_SIDE = 255;
 
+// Most sounds play well below their full volume. This brings the sum up to the level of other programs.
+constexpr float MASTER_GAIN = 1.8f;
+
 bool openDevice() {
     const MutedErrors muted;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0;
 }
 
-void limit(void* limiter, Uint8* bytes, int count) {
-    static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(bytes), count / sizeof(float)});
+void master(void* limiter, Uint8* bytes, int count) {
+    const std::span mix(reinterpret_cast<float*>(bytes), count / sizeof(float));
+    for (float& sample : mix)
+        sample *= MASTER_GAIN;
+    static_cast<Limiter*>(limiter)->process(mix);
 }
 
 int inSteps(double level, int steps) {
@@ -123,7 +129,7 @@ private:
 SdlAudio::SdlAudio(Host& host, std::filesystem::path assets)
     : _assets(std::move(assets)), _limiter(SAMPLE_RATE), _open(openDevice()) {
     if (_open)
-        Mix_SetPostMix(limit, &_limiter);
+        Mix_SetPostMix(master, &_limiter);
     else
         host.log(concat("No sound device, so the game is silent: ", SDL_GetError()));
 }
