@@ -116,8 +116,8 @@ private:
 
 void writeWav(const Sound& sound, const std::filesystem::path& path) {
     constexpr int PCM = 1;
-    constexpr int SAMPLE_SIZE = sizeof(std::int16_t);
-    constexpr int FRAME_SIZE = CHANNELS * SAMPLE_SIZE;
+    constexpr std::size_t SAMPLE_SIZE = sizeof(std::int16_t);
+    constexpr std::size_t FRAME_SIZE = CHANNELS * SAMPLE_SIZE;
     const std::string format = littleEndian(PCM, 2) + littleEndian(CHANNELS, 2) +
                                littleEndian(SAMPLE_RATE, 4) + littleEndian(SAMPLE_RATE * FRAME_SIZE, 4) +
                                littleEndian(FRAME_SIZE, 2) + littleEndian(8 * SAMPLE_SIZE, 2);

@@ -100,7 +100,8 @@ void addStrand(const Instrument& instrument, const Strand& strand, std::span<con
 
 std::vector<Partial> harmonics(int count, double slope) {
     std::vector<Partial> partials;
-    for (double ratio = 1; ratio <= count; ++ratio) {
+    for (int harmonic = 1; harmonic <= count; ++harmonic) {
+        const double ratio = harmonic;
         partials.push_back({ratio, toLevel(slope * std::log2(ratio))});
     }
     return partials;

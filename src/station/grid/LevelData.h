@@ -13,7 +13,7 @@ public:
 
     int width() const { return _data[0]; }
     int height() const { return _data[1]; }
-    int getValue(int x, int y) const { return _data[static_cast<std::size_t>(2 + x + y * width())]; }
+    int getValue(int x, int y) const { return _data[2 + x + y * width()]; }
 
     // The middle of the picture lies at the origin of the grid.
     CellPos cellPosition(int x, int y) const;

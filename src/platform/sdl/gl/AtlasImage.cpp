@@ -19,7 +19,8 @@ Level decode(const std::filesystem::path& file) {
     if (!surface)
         throw std::runtime_error(concat("The sprite atlas is missing or damaged: ", file.string()));
 
-    const std::span straight(static_cast<const Texel*>(surface->pixels), surface->w * surface->h);
+    const std::span straight(static_cast<const Texel*>(surface->pixels),
+                             static_cast<std::size_t>(surface->w) * surface->h);
     Level level{{surface->w, surface->h}, {}};
     level.texels.reserve(straight.size());
     for (const Texel texel : straight)

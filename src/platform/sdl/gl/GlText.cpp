@@ -24,7 +24,7 @@ struct Stamp {
         const glm::ivec2 start = corner - pageCorner;
         for (int y = 0; y < surface->h; ++y) {
             const auto* ink =
-                static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / sizeof(Uint32);
+                static_cast<const Uint32*>(surface->pixels) + y * (surface->pitch / sizeof(Uint32));
             const std::span row = page.subspan((start.y + y) * pageWidth + start.x, surface->w);
             for (Texel& texel : row) {
                 if (const Uint32 coverage = *ink++ >> surface->format->Ashift; coverage > texel.a)
@@ -71,7 +71,7 @@ void GlText::rasterise() {
     _corner = low - MARGIN;
     _extent = high + MARGIN - _corner;
 
-    std::vector page(_extent.x * _extent.y, Texel(0));
+    std::vector page(static_cast<std::size_t>(_extent.x) * _extent.y, Texel(0));
     for (const Stamp& stamp : stamps)
         stamp.press(page, _corner, _extent.x);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _extent.x, _extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.data());
