@@ -6,6 +6,7 @@
 #include "population/actors/EnemyWorm.h"
 #include "population/actors/InstaBuilder.h"
 #include "station/grid/ResourceCell.h"
+#include "station/modules/HarvesterModule.h"
 #include "support/GameDriver.h"
 #include "support/StationBuilder.h"
 #include "util/SaveData.h"
@@ -58,9 +59,27 @@ public:
              {CellType::reactor, CellType::garden, CellType::kitchen, CellType::weapon, CellType::barrack})
             finished.place(type);
         StationBuilder(build(), StationBuilder::Finish::byCrew).place(CellType::reactor);
+
+        // The quarters start on a minion only while the crew is small.
+        simulate(1);
         for (const TaskType task : TaskManager::taskTypes)
             hire(task);
         simulate(25);
+    }
+
+    // Soon after a load, a minion is born, a field is drained and a monolith is decoded.
+    void bringWorkToItsEnd() {
+        for (const Room* room : station().rooms) {
+            if (room->type() == CellType::barrack)
+                room->inventory->add(Resource::food, Settings::MINION_FOOD_COST);
+            if (const auto* extractor = dynamic_cast<HarvesterModule*>(room->module.get())) {
+                auto& field = dynamic_cast<ResourceCell&>(*station().get(extractor->source()->getPosition()));
+                while (field.value() > 1)
+                    field.getResource(*station().core->inventory);
+            }
+            if (room->module)
+                room->module->addProgress(0.999 - room->module->progress());
+        }
     }
 
     void startBattle() {
@@ -114,6 +133,7 @@ std::vector<std::string> makeSeedSaves() {
     rich.startBuilding();
     rich.buildEverything();
     rich.clearFarFields();
+    rich.bringWorkToItsEnd();
     saves.push_back(rich.save());
     rich.startBattle();
     saves.push_back(rich.save());
