@@ -26,7 +26,8 @@ void ResourceManager::update() {
 }
 
 bool ResourceManager::canAfford(CellType roomType) const {
+    // A price is paid in energy, material and food; the sludge on hand has no say.
     const Price price = Settings::getRoomPrice(roomType);
-    return std::ranges::all_of(STORED,
+    return std::ranges::all_of(std::array{Resource::energy, Resource::material, Resource::food},
                                [&](Resource type) { return getNumResources(type) >= price.of(type); });
 }
