@@ -22,6 +22,8 @@ constexpr double UNSELECTED_ALPHA = 0.01;
 // Left to right, as the icons have them.
 constexpr std::array PRICE_ORDER{Resource::energy, Resource::material, Resource::food};
 constexpr double PRICE_SPACING = 31;
+constexpr int NAME_WIDTH = 100;
+constexpr int PRICE_WIDTH = 22;
 
 } // namespace
 
@@ -106,19 +108,22 @@ void RoomTypePicker::handleTouchUp() {
 
 void RoomTypePicker::layOutSlot(CellType type, double left) {
     const double anchor = std::floor(left + _slotWidth / 2.0) - 60;
-    addLabel(concat(Settings::getRoomName(type), " "), 25, Settings::getCellColor(type), {anchor + 30, 30});
+    addLabel(concat(Settings::getRoomName(type), " "),
+             FontSettings::getDefaultTextFormat(25, Settings::getCellColor(type)), NAME_WIDTH,
+             {anchor + 30, 30});
     _text.renderer->drawTexturedRectFixedSize("room-price-icons", anchor - 1, 64);
 
     Point position{anchor + 8, 62};
     for (const Resource resource : PRICE_ORDER) {
-        addLabel(concat(Settings::getRoomPrice(type).of(resource), " "), 15,
-                 Settings::getResourceColor(resource), position);
+        addLabel(concat(Settings::getRoomPrice(type).of(resource), " "),
+                 FontSettings::getDefaultTextFormat(15, Settings::getResourceColor(resource)), PRICE_WIDTH,
+                 position);
         position.x += PRICE_SPACING;
     }
 }
 
-void RoomTypePicker::addLabel(const std::string& text, int size, Color color, Point position) {
-    TextField& label = _labels.emplace_back(FontSettings::getDefaultTextFormat(size, color));
+void RoomTypePicker::addLabel(const std::string& text, const TextFormat& format, int width, Point position) {
+    TextField& label = _labels.emplace_back(format, width);
     label.setText(text);
     label.setPosition(position.x, position.y);
     _text.addChild(label);

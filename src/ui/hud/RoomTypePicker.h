@@ -34,7 +34,7 @@ private:
     void handleTouchUp();
 
     void layOutSlot(CellType type, double left);
-    void addLabel(const std::string& text, int size, Color color, Point position);
+    void addLabel(const std::string& text, const TextFormat& format, int width, Point position);
     void render();
     void drawSelection(Renderable& layer, CellType type, double opacity) const;
     double slotLeft(CellType type) const;

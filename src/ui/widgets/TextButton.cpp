@@ -22,6 +22,7 @@ TextButton::TextButton(std::string_view text, const ButtonStyle& style)
 
     buttonMode = true;
     mouseChildren = false;
+    _textfield.mouseEnabled = false;
     durationShow = durationHide = FADE_DURATION;
 }
 
