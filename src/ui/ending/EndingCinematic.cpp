@@ -138,12 +138,15 @@ void EndingCinematic::animateStars() {
     const auto redraw = [this] { _stars.render(); };
     const double turningPoint = startOf(MONOLITH_STANDS) - 0.6;
 
+    // The field opens wider for the rush, and stays so as the streaks shrink back to stars.
+    constexpr double RUSH_RADIUS = 1000;
+
     Tweens::to(_stars, turningPoint,
-               {{&Stars::starStretch, 30}, {&Stars::radius, 1000}, {&Stars::movementOffset, 10000}})
+               {{&Stars::starStretch, 30}, {&Stars::radius, RUSH_RADIUS}, {&Stars::movementOffset, 10000}})
         .ease(Easing::quadInOut)
         .onUpdate(redraw);
     Tweens::alongside(_stars, startOf(MONOLITH_FADES),
-                      {{&Stars::starStretch, 1}, {&Stars::movementOffset, 0}})
+                      {{&Stars::starStretch, 1}, {&Stars::radius, RUSH_RADIUS}, {&Stars::movementOffset, 0}})
         .delay(turningPoint)
         .ease(Easing::quadInOut)
         .onUpdate(redraw);
