@@ -35,6 +35,7 @@ SelectedBlockView::SelectedBlockView(BuildManager& build, RoomTypePicker& roomPi
       _description(FontSettings::getDefaultTextField(TEXT_SIZE, 0x000000, Settings::STAGE_W - 177)) {
     _cancelHolder.setPosition(CANCEL_HOME.x, CANCEL_HOME.y);
     _cancelHolder.addChild(_cancel);
+    FontSettings::setAlign(_description, TextFormatAlign::RIGHT);
     _description.setPosition(157, 110);
     _description.mouseEnabled = false;
     for (Sprite* child :
