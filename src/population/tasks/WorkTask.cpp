@@ -5,11 +5,15 @@
 
 #include <algorithm>
 
+// As in every task, the arrival first turns to the other room's task cell, and then the work chooses a cell
+// of its own. A monolith's task cell is drawn at random, so that draw is made even though it goes unused.
 void WorkTask::arriveAtHome() {
+    BaseTask::arriveAtHome();
     work(*homeRoom);
 }
 
 void WorkTask::arriveAtSource() {
+    BaseTask::arriveAtSource();
     work(*sourceRoom);
 }
 
