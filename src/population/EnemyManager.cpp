@@ -22,11 +22,16 @@ constexpr double MIN_COOLDOWN = 21;
 constexpr int SCOUT_COUNT = 2;
 constexpr double SCOUT_SPREAD = 0.02;
 
-// Scouts come together from the top of the screen, and worms from anywhere.
+// Scouts come together from the top of the screen, and worms from anywhere. Scouts set aside the first two
+// draws and take two more.
 Point approachDirection(bool isScout) {
     const double x = randomUnit();
     const double y = randomUnit();
-    return isScout ? Point{SCOUT_SPREAD * x - 1, SCOUT_SPREAD * y - 1} : Point{x - 0.5, y - 0.5};
+    if (!isScout)
+        return {x - 0.5, y - 0.5};
+    const double scoutX = randomUnit();
+    const double scoutY = randomUnit();
+    return {SCOUT_SPREAD * scoutX - 1, SCOUT_SPREAD * scoutY - 1};
 }
 
 } // namespace
