@@ -1,6 +1,7 @@
 #include "population/EnemyManager.h"
 
 #include "display/Lib.h"
+#include "display/geometry/Math.h"
 #include "display/tween/Tweens.h"
 #include "effects/SoundManager.h"
 #include "platform/Random.h"
@@ -93,7 +94,7 @@ void EnemyManager::spawn(bool force) {
 int EnemyManager::getWaveEnemyCount(int wave) {
     if (wave == 0)
         return SCOUT_COUNT;
-    return Settings::GAME_MODE == Settings::MODE_PLUS ? wave + 1 : wave / 2 + 1;
+    return Settings::GAME_MODE == Settings::MODE_PLUS ? wave + 1 : floorToInt(wave / 2.0) + 1;
 }
 
 double EnemyManager::calculateCooldown(int step) {

@@ -179,6 +179,10 @@ TEST_F(EnemiesTest, WavesGrowAndComeSooner) {
         EXPECT_NEAR(station().enemies.back()->position().length(), station().maxDistance() / 2, 1e-9);
     }
     EXPECT_THROW(loadWaves(R"({"wave":2e9,"cooldown":0,"enabled":true,"warned":true})"), LoadError);
+
+    // Before the first wave there is none to count.
+    restart();
+    EXPECT_EQ(EnemyManager::getWaveEnemyCount(-1), 0);
 }
 
 TEST_F(EnemiesTest, AReloadNeitherWinsAWaveNorLeavesItUnwinnable) {
