@@ -57,8 +57,19 @@ void EnemyWorm::updateGraphics(const Projection& projection) {
     }
 
     if (wasDamaged > 0)
-        for (std::size_t i = 0; i < _verts.length(); ++i)
-            _verts[i] += wasDamaged * (randomUnit() - 0.5) * GLITCH_AMOUNT;
+        glitch();
+}
+
+// The nose shakes first, and then the segments from the tail up to the head.
+void EnemyWorm::glitch() {
+    const auto shake = [this](std::size_t index) {
+        _verts[index] += wasDamaged * (randomUnit() - 0.5) * GLITCH_AMOUNT;
+    };
+    shake(0);
+    shake(1);
+    for (std::size_t i = TRAIL_L; i-- > 0;)
+        for (std::size_t index = 4 * i + 2; index < 4 * i + 6; ++index)
+            shake(index);
 }
 
 void EnemyWorm::deserialize(const RecordReader& record) {

@@ -35,6 +35,9 @@ private:
     };
 
     void initTrail();
+
+    // Jitters the body, as much as the last hit still shows.
+    void glitch();
     void setPoint(std::size_t index, Point onFloor);
 
     // The head first.
