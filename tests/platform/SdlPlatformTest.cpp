@@ -98,12 +98,13 @@ TEST_F(SdlPlatformTest, ManyLoudClipsArePannedAndDoNotClip) {
         }
     }
 
+    // The device takes 16-bit stereo.
     const std::string bytes = DiskFiles().read(recording).value();
-    std::vector<glm::vec2> mix(bytes.size() / sizeof(glm::vec2));
+    std::vector<glm::i16vec2> mix(bytes.size() / sizeof(glm::i16vec2));
     std::memcpy(mix.data(), bytes.data(), std::span(mix).size_bytes());
     glm::vec2 peak(0);
-    for (const glm::vec2 sample : mix)
-        peak = glm::max(peak, glm::abs(sample));
+    for (const glm::i16vec2 sample : mix)
+        peak = glm::max(peak, glm::abs(glm::vec2(sample)) / 32768.0f);
     EXPECT_GT(peak.x, 0.9);
     EXPECT_LT(peak.x, 1);
     EXPECT_EQ(peak.y, 0);

@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -27,14 +28,26 @@ constexpr float MASTER_GAIN = 1.8f;
 bool openDevice() {
     const MutedErrors muted;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0;
+           Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0;
 }
 
+// The mixer keeps every clip in the device's format, and all of them stay loaded: in 16 bits they take half
+// the memory that floats would. Only the master stage, which raises the sum and limits it, works in floats.
 void master(void* limiter, Uint8* bytes, int count) {
-    const std::span mix(reinterpret_cast<float*>(bytes), count / sizeof(float));
-    for (float& sample : mix)
-        sample *= MASTER_GAIN;
-    static_cast<Limiter*>(limiter)->process(mix);
+    constexpr float FULL_SCALE = 32768;
+    const std::span mix(reinterpret_cast<Sint16*>(bytes), count / sizeof(Sint16));
+    std::array<float, std::size_t{BUFFER_FRAMES} * STEREO> part{};
+    for (std::size_t start = 0; start < mix.size(); start += part.size()) {
+        const auto samples = mix.subspan(start, std::min(part.size(), mix.size() - start));
+        const std::span scaled = std::span(part).first(samples.size());
+        std::ranges::transform(samples, scaled.begin(),
+                               [](Sint16 sample) { return sample * MASTER_GAIN / FULL_SCALE; });
+        static_cast<Limiter*>(limiter)->process(scaled);
+        std::ranges::transform(scaled, samples.begin(), [](float sample) {
+            return static_cast<Sint16>(
+                std::lround(std::clamp(sample * FULL_SCALE, -FULL_SCALE, FULL_SCALE - 1)));
+        });
+    }
 }
 
 int inSteps(double level, int steps) {

@@ -8,8 +8,9 @@
 
 class Host;
 
-// Sound through SDL_mixer, mixed in floating point and then limited. Every clip has a channel of its
-// own, so none is ever cut off for another. Without a sound device it logs one line and stays silent.
+// Sound through SDL_mixer, mixed in 16 bits, then raised and limited in floating point. Every clip has a
+// channel of its own, so none is ever cut off for another. Without a sound device it logs one line and
+// stays silent.
 class SdlAudio : public Audio {
 public:
     SdlAudio(Host& host, std::filesystem::path assets);
