@@ -3,6 +3,7 @@
 #include "display/events/EventDispatcher.h"
 #include "population/EnemyManagerState.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,8 @@ public:
     int wave() const { return _state->wave; }
     bool waveIsCompleted() const { return _waveIsCompleted; }
 
-    // The last wave that was beaten, or -1.
-    int completedWave() const { return _waveIsCompleted ? wave() : wave() - 1; }
+    // The last wave that was beaten, or -1. A loaded game may hold worms from before its first wave.
+    int completedWave() const { return std::max(-1, _waveIsCompleted ? wave() : wave() - 1); }
 
     // The seconds left until the next wave, and the share of the wait that has passed.
     double cooldown() const { return _state->cooldown; }

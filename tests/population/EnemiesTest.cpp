@@ -203,6 +203,11 @@ TEST_F(EnemiesTest, AReloadNeitherWinsAWaveNorLeavesItUnwinnable) {
     add<EnemyScout>({});
     reload();
     EXPECT_EQ(waves.completedWave(), 5);
+
+    // Worms that a save holds from before the first wave leave none beaten, and no fewer.
+    add<EnemyWorm>({});
+    loadWaves(R"({"wave":-1,"cooldown":150,"enabled":false,"warned":false})");
+    EXPECT_EQ(waves.completedWave(), -1);
 }
 
 } // namespace
