@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int TICKS_PER_SECOND = 60;
+constexpr benchmark::IterationCount TICKS_PER_SECOND = 60;
 
 // The late game, with its battle in full swing.
 struct Scene {

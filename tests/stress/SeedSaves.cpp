@@ -11,6 +11,8 @@
 #include "support/StationBuilder.h"
 #include "util/SaveData.h"
 
+#include <cmath>
+
 namespace {
 
 // One game, which is saved at each stage of its growth.
@@ -29,7 +31,7 @@ public:
 
     void simulate(double seconds) {
         constexpr double STEP = 0.1;
-        for (; seconds > 0; seconds -= STEP)
+        for (long step = std::lround(seconds / STEP); step > 0; --step)
             station().update(STEP);
         runFrames();
     }
