@@ -28,13 +28,6 @@ double channelAt(double turn, double low, double high) {
     return low;
 }
 
-// Both hue-based forms come down to a hue, and the levels of the weakest and the strongest channel.
-RGB fromHue(double hue, double low, double high) {
-    const double turn = std::fmod(hue, 360) / 360;
-    return {channelAt(turn + 1.0 / 3, low, high), channelAt(turn, low, high),
-            channelAt(turn - 1.0 / 3, low, high)};
-}
-
 Color toByte(double channel) {
     return static_cast<Color>(roundToInt(channel * 255));
 }
@@ -59,7 +52,10 @@ HSL ColorConverter::rgb2hsl(RGB rgb) {
 
 RGB ColorConverter::hsl2rgb(HSL hsl) {
     const double high = hsl.l < 0.5 ? hsl.l * (1 + hsl.s) : hsl.l + hsl.s - hsl.l * hsl.s;
-    return fromHue(hsl.h, 2 * hsl.l - high, high);
+    const double low = 2 * hsl.l - high;
+    const double turn = std::fmod(hsl.h, 360) / 360;
+    return {channelAt(turn + 1.0 / 3, low, high), channelAt(turn, low, high),
+            channelAt(turn - 1.0 / 3, low, high)};
 }
 
 HSV ColorConverter::rgb2hsv(RGB rgb) {
@@ -68,7 +64,22 @@ HSV ColorConverter::rgb2hsv(RGB rgb) {
 }
 
 RGB ColorConverter::hsv2rgb(HSV hsv) {
-    return fromHue(hsv.h, hsv.v * (1 - hsv.s), hsv.v);
+    double sector = std::fmod(hsv.h, 360) / 60;
+    if (sector < 0)
+        sector += 6;
+    const int whole = floorToInt(sector);
+    const double fraction = sector - whole;
+    const double p = hsv.v * (1 - hsv.s);
+    const double q = hsv.v * (1 - fraction * hsv.s);
+    const double t = hsv.v * (1 - (1 - fraction) * hsv.s);
+    switch (whole % 6) {
+    case 0: return {hsv.v, t, p};
+    case 1: return {q, hsv.v, p};
+    case 2: return {p, hsv.v, t};
+    case 3: return {p, q, hsv.v};
+    case 4: return {t, p, hsv.v};
+    default: return {hsv.v, p, q};
+    }
 }
 
 double ColorConverter::maxRGB(RGB rgb) {

@@ -22,6 +22,19 @@ TEST(ColorConverterTest, KnowsTheseColours) {
     EXPECT_THAT(ColorConverter::hsv2rgb({360, 1, 1}), near(1, 0, 0));
 }
 
+// These lie on the edge of a rounding, where the steps of the conversion decide the last unit.
+TEST(ColorConverterTest, ValueBasedColoursRoundAsTheirSteps) {
+    const struct {
+        HSV hsv;
+        Color color;
+    } cases[] = {
+        {{2, 1, 1}, 0xFF0800}, {{270, 1, 1}, 0x8000FF}, {{-725, 1, 0.5}, 0x80000B}, {{360, 1, 1}, 0xFF0000}};
+    for (const auto& [hsv, color] : cases) {
+        SCOPED_TRACE(hsv.h);
+        EXPECT_EQ(ColorConverter::toInt(ColorConverter::hsv2rgb(hsv)), color);
+    }
+}
+
 TEST(ColorConverterTest, EveryColourSurvivesATripThroughBothHueForms) {
     for (Color digits = 0; digits <= 0xFFF; ++digits) {
         const Color color = ((digits & 0xF00) << 8 | (digits & 0xF0) << 4 | (digits & 0xF)) * 0x11;
