@@ -50,6 +50,15 @@ TEST(GeometryTest, MovingAnEdgeLeavesTheOppositeOne) {
     EXPECT_EQ(box.toString(), "(x=4, y=4.5, width=10, height=8)");
 }
 
+// Growing edge by edge keeps the sums that a union would round differently: here the far edges.
+TEST(GeometryTest, ExtendingBoundsMovesTheNearEdgesFirst) {
+    Rectangle box{0.3, 0.7, 0.1, 0.1};
+    box.extendBounds({0.1, 0.2, 0.1, 0.1});
+    EXPECT_EQ(box, (Rectangle{0.1, 0.2, 0.3, 0.6}));
+    box.extendBounds({2, 3, 1, 1});
+    EXPECT_EQ(box, (Rectangle{0.1, 0.2, 2.9, 3.8}));
+}
+
 TEST(GeometryTest, AnyRealBecomesAnInteger) {
     EXPECT_EQ(roundToInt(-2.5), -2);
     EXPECT_EQ(roundToInt(2.5), 3);

@@ -53,6 +53,17 @@ Rectangle Rectangle::unionWith(const Rectangle& other) const {
                      std::max(bottom(), other.bottom()));
 }
 
+void Rectangle::extendBounds(const Rectangle& other) {
+    if (other.x < x)
+        setLeft(other.x);
+    if (other.y < y)
+        setTop(other.y);
+    if (other.right() > right())
+        setRight(other.right());
+    if (other.bottom() > bottom())
+        setBottom(other.bottom());
+}
+
 void Rectangle::inflate(double dx, double dy) {
     *this = {x - dx, y - dy, width + 2 * dx, height + 2 * dy};
 }

@@ -42,7 +42,9 @@ struct Rectangle {
     Rectangle intersection(const Rectangle& other) const;
     Rectangle unionWith(const Rectangle& other) const;
 
-    void extendBounds(const Rectangle& other) { *this = unionWith(other); }
+    // Grows this rectangle over the other one, edge by edge: first the left and top, then the right and
+    // bottom.
+    void extendBounds(const Rectangle& other);
     void inflate(double dx, double dy);
     void inflatePoint(Point amount) { inflate(amount.x, amount.y); }
     void offset(double dx, double dy) { setTopLeft({x + dx, y + dy}); }
