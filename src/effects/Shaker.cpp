@@ -6,15 +6,9 @@
 
 namespace {
 
-constexpr double DRAG = 0.2;
-constexpr double ELASTICITY = 0.2;
 constexpr double KICK = 3;
 
 } // namespace
-
-Shaker::Shaker(Sprite& target) : _target(target) {
-    _shakeDuration = 0;
-}
 
 void Shaker::shake(double powerX, double powerY) {
     _velocity.offset(powerX, powerY);
@@ -29,8 +23,8 @@ void Shaker::update(double delta) {
         shakeRandom(KICK);
         _shakeDuration -= delta;
     }
-    _velocity -= _velocity * DRAG * delta;
-    _velocity -= _position * ELASTICITY * delta;
+    _velocity -= _velocity * _drag * delta;
+    _velocity -= _position * _elasticity * delta;
     _position += _velocity * delta;
     _target.setPosition(std::trunc(_position.x), std::trunc(_position.y));
 }

@@ -6,6 +6,7 @@
 #include "display/geometry/Math.h"
 #include "display/renderers/RendererUniversal.h"
 #include "display/text/TextRendererCache.h"
+#include "effects/Shaker.h"
 #include "effects/SoundManager.h"
 #include "effects/SoundPlayer.h"
 #include "game/Game.h"
@@ -45,6 +46,7 @@ AppMain::~AppMain() {
     RendererUniversal::shutdown();
     Lib::shutdown();
     Tweens::shutdown();
+    Shaker::shakeDuration(0);
     Settings::restoreDefaults();
 }
 
@@ -63,7 +65,7 @@ void AppMain::Main() {
     InitializeGameSystems();
     Lib::trace("Completed init in ", Lib::getTimerFloat() - initStart, "ms");
 
-    _framesUntilSave = autosaveFrames();
+    _saveTime = autosaveFrames();
     Lib::startTimer();
 }
 
@@ -166,8 +168,8 @@ void AppMain::UpdateCamera() {
 }
 
 void AppMain::countDownToAutosave() {
-    if (--_framesUntilSave >= 0)
+    if (--_saveTime >= 0)
         return;
     SaveManager::save();
-    _framesUntilSave = autosaveFrames();
+    _saveTime = autosaveFrames();
 }

@@ -41,7 +41,7 @@ private:
     std::unique_ptr<Game> _game;
     TouchInputManager _touchInput;
     ControllerInputManager _controlInput;
-    int _framesUntilSave = 0;
+    int _saveTime = 0;
 
     // As of the last layout. The first frame always differs from these.
     Screen _oldScreen;

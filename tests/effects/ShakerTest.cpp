@@ -43,4 +43,12 @@ TEST_F(ShakerTest, KicksForAsLongAsWasLastAsked) {
     EXPECT_EQ(machine.random().next(), dice.next());
 }
 
+TEST_F(ShakerTest, AShakeUnderWayOutlivesItsShaker) {
+    Shaker::shakeDuration(5);
+    Sprite otherView;
+    Shaker other{otherView};
+    other.update(1);
+    EXPECT_GT(Point(otherView.x(), otherView.y()).length(), 0);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "display/text/TextRendererCache.h"
 #include "display/tween/Tweens.h"
 #include "effects/ParticleManager.h"
+#include "effects/Shaker.h"
 #include "effects/SoundManager.h"
 #include "effects/SoundPlayer.h"
 #include "util/settings/Settings.h"
@@ -25,6 +26,7 @@ Runtime::~Runtime() {
     RendererUniversal::shutdown();
     Lib::shutdown();
     Tweens::shutdown();
+    Shaker::shakeDuration(0);
     Settings::restoreDefaults();
 }
 
