@@ -196,7 +196,7 @@ void SaveManager::loadSettings() {
 
     // The scaling also serves as the sign that the store has options at all.
     const std::optional<double> scaling = parseLeadingReal(stored("force_screen_scaling"));
-    if (!scaling) {
+    if (!scaling || !std::isfinite(*scaling)) {
         Lib::trace("No settings to load!");
         return;
     }

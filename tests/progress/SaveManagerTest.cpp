@@ -189,13 +189,22 @@ TEST_F(SaveManagerTest, MissionRecordsOfBothFormsAreRead) {
     }
 }
 
-TEST_F(SaveManagerTest, AScalingThatLeavesNoStageReadsAsAutomaticAndCostsNoOtherOption) {
-    for (const char* scaling : {"1e-9", "1e9", "-2", "1e999", "Infinity", "NaN"}) {
+// A scaling that is no number at all means that the store has no options; one that would leave no usable
+// stage reads as automatic, and the other options stand.
+TEST_F(SaveManagerTest, AScalingThatIsNoNumberOrLeavesNoStageReadsAsAutomatic) {
+    const struct {
+        const char* scaling;
+        bool optionsRead;
+    } cases[] = {{"1e-9", true},      {"1e9", true},        {"-2", true},  {"1e999", false},
+                 {"Infinity", false}, {"-Infinity", false}, {"NaN", false}};
+    for (const auto& [scaling, optionsRead] : cases) {
         SCOPED_TRACE(scaling);
         SaveFile::set("force_screen_scaling", scaling);
         SaveFile::set("colorblind_enabled", "true");
         launch();
-        EXPECT_TRUE(Settings::COLORBLIND_ENABLED);
+        EXPECT_EQ(Settings::COLORBLIND_ENABLED, optionsRead);
+        EXPECT_EQ(Settings::TUTORIAL_ENABLED, !optionsRead);
+        EXPECT_EQ(machine.host().logged("No settings to load!"), !optionsRead);
         EXPECT_EQ(Settings::FORCE_SCREEN_SCALING, 0);
         EXPECT_EQ(Settings::STAGE_W, 1280);
         quit();
