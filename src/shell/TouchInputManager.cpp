@@ -33,29 +33,36 @@ TouchInputManager::TouchInputManager() {
 
 void TouchInputManager::update() {
     const Input& input = platform().input();
-    for (const TouchReport& touch : input.touches())
-        processTouch(touch.fingerId, touch.phase, Remap(touch.position));
+    for (const TouchReport& touch : input.touches()) {
+        const Point share = Remap(touch.position);
+        processTouch(touch.fingerId, touch.phase, share.x, share.y);
+    }
 
     const MouseReport& mouse = input.mouse();
     const Point cursor = Remap(mouse.position);
     if (mouse.pressed)
-        processTouch(Mouse, TouchPhase::began, cursor);
+        processTouch(Mouse, TouchPhase::began, cursor.x, cursor.y);
     if (mouse.held)
-        processTouch(Mouse, TouchPhase::moved, cursor);
+        processTouch(Mouse, TouchPhase::moved, cursor.x, cursor.y);
     if (mouse.released)
-        processTouch(Mouse, TouchPhase::ended, cursor);
+        processTouch(Mouse, TouchPhase::ended, cursor.x, cursor.y);
     if (mouse.scroll != 0)
-        dispatch(MouseEvent::MOUSE_WHEEL, cursor, mouse.scroll);
+        processScroll(mouse.scroll);
+}
+
+int TouchInputManager::numTouches() {
+    return static_cast<int>(platform().input().touches().size());
 }
 
 void TouchInputManager::ReleaseMainTouch() {
-    if (_mainTouch)
-        processTouch(*_mainTouch, TouchPhase::ended, {});
+    if (_mainTouch != None)
+        processTouch(_mainTouch, TouchPhase::ended, 0, 0);
 }
 
-void TouchInputManager::processTouch(int id, TouchPhase phase, Point onStage) {
-    if (phase == TouchPhase::began && !_mainTouch)
+void TouchInputManager::processTouch(int id, TouchPhase phase, double rawTouchX, double rawTouchY) {
+    if (phase == TouchPhase::began && _mainTouch == None)
         _mainTouch = id;
+    const Point onStage{touchToStageX(rawTouchX), touchToStageY(rawTouchY)};
     if (id == _mainTouch)
         processMainTouch(phase, onStage);
     if (const auto type = touchEventOf(phase))
@@ -77,7 +84,7 @@ void TouchInputManager::processMainTouch(TouchPhase phase, Point onStage) {
     case TouchPhase::ended:
     case TouchPhase::cancelled:
         dispatch(MouseEvent::MOUSE_UP, onStage);
-        _mainTouch.reset();
+        _mainTouch = None;
         break;
     }
 }
@@ -109,10 +116,23 @@ void TouchInputManager::dispatch(EventType<MouseEvent> type, Point onStage, doub
     Lib::stage().dispatchEvent(event);
 }
 
+// The wheel turns where the cursor is, whether or not a press put the stage's pointer there.
+void TouchInputManager::processScroll(double delta) {
+    const Point cursor = Remap(platform().input().mouse().position);
+    dispatch(MouseEvent::MOUSE_WHEEL, {touchToStageX(cursor.x), touchToStageY(cursor.y)}, delta);
+}
+
 Point TouchInputManager::Remap(glm::vec2 pixel) {
     const Screen screen = platform().host().screen();
     const double width = std::max(screen.width, 1);
     const double height = std::max(screen.height, 1);
-    return {Settings::STAGE_W * static_cast<double>(pixel.x) / width,
-            Settings::STAGE_H * (height - pixel.y) / height};
+    return {pixel.x / width, (height - pixel.y) / height};
+}
+
+double TouchInputManager::touchToStageX(double value) {
+    return Settings::STAGE_W * value;
+}
+
+double TouchInputManager::touchToStageY(double value) {
+    return Settings::STAGE_H * value;
 }

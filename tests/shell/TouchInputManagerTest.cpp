@@ -70,6 +70,7 @@ TEST_F(Touches, OnlyAFingerThatLandsWhileThereIsNoMainTouchBecomesIt) {
     EXPECT_THAT(frame(), ElementsAre("touchBegin 5"));
     hands.lift(4);
     EXPECT_THAT(frame(), ElementsAre("up 10", "touchEnd 4"));
+    EXPECT_EQ(TouchInputManager::numTouches(), 2);
     hands.move(5, 30, 10);
     EXPECT_THAT(frame(), ElementsAre("touchMove 5"));
     EXPECT_EQ(Lib::stage().pointer, (Point{10, 10}));
@@ -83,6 +84,7 @@ TEST_F(Touches, OnlyAFingerThatLandsWhileThereIsNoMainTouchBecomesIt) {
 TEST_F(Touches, TheMouseIsATouchThatMovesByWholeUnitsAndCanBeLetGoOf) {
     hands.pressMouse(10, 10);
     EXPECT_THAT(frame(), ElementsAre("down 10", "click 10", "touchBegin -1", "touchMove -1"));
+    EXPECT_EQ(TouchInputManager::numTouches(), 0);
     hands.moveMouse(10.25, 10);
     EXPECT_THAT(frame(), ElementsAre("touchMove -1"));
     hands.moveMouse(10.5, 10);
