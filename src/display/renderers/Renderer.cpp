@@ -66,8 +66,9 @@ double Renderer::getMouseY() {
     return _touchLocal.y;
 }
 
-void Renderer::drawPolygonD(Color color, const Vector<double>& coordinates, double alpha) {
-    drawPolygon(color, alpha, coordinates.elements());
+void Renderer::drawPolygonD(Color color, const Vector<double>& vertices, const Vector<int>& /*indices*/,
+                            double alpha) {
+    drawPolygon(color, alpha, vertices.elements());
 }
 
 void Renderer::drawQuad(Color color, double alpha, const std::array<Point, 4>& corners) {

@@ -55,7 +55,10 @@ public:
     virtual void drawFilledRect(Color, double /*alpha*/, double /*x*/, double /*y*/, double /*width*/,
                                 double /*height*/) {}
     virtual void drawPolygon(Color, double /*alpha*/, std::span<const double> /*coordinates*/) {}
-    void drawPolygonD(Color color, const Vector<double>& coordinates, double alpha);
+
+    // The same strip. The triangles that the indices list are the strip's own, so they are not needed.
+    virtual void drawPolygonD(Color color, const Vector<double>& vertices, const Vector<int>& indices,
+                              double alpha);
 
     // The corners come in strip order: the first two share an edge, and so do the last two.
     void drawQuad(Color color, double alpha, const std::array<Point, 4>& corners);

@@ -77,6 +77,22 @@ void EnemyWorm::deserialize(const RecordReader& record) {
     initTrail();
 }
 
+const Vector<int>& EnemyWorm::indices() {
+    static const Vector<int> triangles = [] {
+        Vector<int> strip(3 * (POINTS - 2));
+        for (std::size_t first = 0; first + 2 < POINTS; ++first) {
+            // Every other triangle is listed the other way round, so that all of them face one way.
+            const int point = static_cast<int>(first);
+            const bool even = first % 2 == 0;
+            strip[3 * first] = even ? point : point + 1;
+            strip[3 * first + 1] = point + 2;
+            strip[3 * first + 2] = even ? point + 1 : point;
+        }
+        return strip;
+    }();
+    return triangles;
+}
+
 void EnemyWorm::initTrail() {
     _trail.fill({position(), {}});
     _trailCooldown = 0;

@@ -21,6 +21,9 @@ public:
     const Vector<double>& verts() const { return _verts; }
     const Vector<double>& shadowverts() const { return _shadowverts; }
 
+    // The triangles of either strip, three points to each, shared by every worm.
+    static const Vector<int>& indices();
+
     void deserialize(const RecordReader& record) override;
 
 private:

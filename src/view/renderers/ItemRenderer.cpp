@@ -148,7 +148,8 @@ void ItemRenderer::renderEnemies(Renderable& r, Renderable& gui, std::span<Enemy
         auto& worm = static_cast<EnemyWorm&>(*enemy);
         worm.updateGraphics(_projection);
         if (renderShadows)
-            r.renderer->drawPolygonD(Settings::COLOR_BACKGROUND, worm.shadowverts(), SHADOW_ALPHA);
+            r.renderer->drawPolygonD(Settings::COLOR_BACKGROUND, worm.shadowverts(), EnemyWorm::indices(),
+                                     SHADOW_ALPHA);
     }
 
     for (const Enemy* enemy : enemies) {
@@ -280,7 +281,7 @@ void ItemRenderer::renderEnemy(Renderable& r, const Enemy& enemy, Point onFloor)
         break;
     case EnemyType::worm:
         r.renderer->drawPolygonD(enemy.wasDamaged > 0 ? COLOR_WORM_HIT : COLOR_WORM,
-                                 static_cast<const EnemyWorm&>(enemy).verts(), 1);
+                                 static_cast<const EnemyWorm&>(enemy).verts(), EnemyWorm::indices(), 1);
         break;
     }
 }
