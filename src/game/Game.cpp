@@ -192,12 +192,12 @@ void Game::refreshPeriodically(double frames) {
     if (_delay <= FRAMES_PER_SECOND)
         return;
 
-    if (_refreshesResources)
+    if (_delaytoggle)
         resources->update();
     else
         tasks->update();
     gui->selectedview.updateDescription();
-    _refreshesResources = !_refreshesResources;
+    _delaytoggle = !_delaytoggle;
     _delay = 0;
 }
 

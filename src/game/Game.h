@@ -67,7 +67,8 @@ private:
     Config _config;
     Shaker _shaker{*this};
 
-    // The frames since the last periodic refresh, and whose turn is next.
+    // The frames since the last periodic refresh, and whose turn is next: the task lists while the toggle is
+    // off, the resource totals while it is on.
     double _delay = 0;
-    bool _refreshesResources = false;
+    bool _delaytoggle = false;
 };

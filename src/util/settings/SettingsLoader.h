@@ -1,13 +1,14 @@
 #pragma once
 
+#include "display/events/EventDispatcher.h"
+
 #include <string>
 #include <string_view>
 
 // Reads one of the embedded configuration texts: a key and a value on each line, and "#" to start a comment.
-class SettingsLoader {
+// It sends no events of its own.
+class SettingsLoader : public EventDispatcher {
 public:
-    virtual ~SettingsLoader() = default;
-
     virtual void reload();
 
     // Hands each key and its value to setValue, in the order of the text.
