@@ -47,6 +47,10 @@ struct State : EventReceiver {
     bool saveInProgress = false;
     bool saveIsQueued = false;
 
+    // A request that came too soon after a write, and is owed.
+    bool saveIsPostponed = false;
+    bool frameSinceWrite = false;
+
     BuildManager* build = nullptr;
     EnemyManager* enemies = nullptr;
     TutorialManager* tutorial = nullptr;
@@ -81,6 +85,8 @@ void writeGame(double now) {
     data.set("objects", serializer.serializeObjects());
 
     data.save();
+    state->saveIsPostponed = false;
+    state->frameSinceWrite = false;
 }
 
 // Old saves have a list of three flags in place of the names.
@@ -157,6 +163,21 @@ void SaveManager::setObjects(BuildManager& build, EnemyManager& enemies, Tutoria
 }
 
 void SaveManager::save() {
+    write(Throttle::postpone);
+}
+
+void SaveManager::saveBeforeLeaving() {
+    const bool mayHaveChanged = state->frameSinceWrite || state->saveIsPostponed;
+    write(mayHaveChanged ? Throttle::ignore : Throttle::skip);
+}
+
+void SaveManager::update() {
+    state->frameSinceWrite = true;
+    if (state->saveIsPostponed && !wasJustSaved(platform().clock().localTime()))
+        save();
+}
+
+void SaveManager::write(Throttle throttle) {
     if (!state->build) {
         Lib::trace("No data to save, run setObjects() first!");
         return;
@@ -168,8 +189,9 @@ void SaveManager::save() {
     }
 
     const double now = platform().clock().localTime();
-    if (wasJustSaved(now)) {
+    if (throttle != Throttle::ignore && wasJustSaved(now)) {
         Lib::trace("already saved less than 500ms ago, bailing");
+        state->saveIsPostponed |= throttle == Throttle::postpone;
         return;
     }
 

@@ -16,8 +16,16 @@ public:
     static void setObjects(BuildManager& build, EnemyManager& enemies, TutorialManager& tutorial,
                            MissionManager& missions);
 
-    // The file is written before this returns, unless the last save was only a moment ago.
+    // The file is written before this returns, unless the last save was only a moment ago. Then it is written
+    // as soon as the moment is over.
     static void save();
+
+    // For a player who may never come back: written at once, unless nothing can have changed since the last
+    // write, as no frame has run and no request has been put off since.
+    static void saveBeforeLeaving();
+
+    // Once a frame, after the frame's work.
+    static void update();
 
     static bool hasSave();
     static void loadSettings();
@@ -28,5 +36,9 @@ public:
     static bool load();
 
 private:
+    // What to do with a request that comes too soon after the last write.
+    enum class Throttle { postpone, skip, ignore };
+
+    static void write(Throttle throttle);
     static void handleSaveCompleted();
 };

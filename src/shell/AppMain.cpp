@@ -130,6 +130,7 @@ void AppMain::Update() {
     _controlInput.update(*_game->input);
     _game->update();
     countDownToAutosave();
+    SaveManager::update();
 }
 
 void AppMain::HandleResize() {

@@ -28,7 +28,7 @@ void Root::focus(bool focused) {
 }
 
 void Root::quit() {
-    SaveManager::save();
+    SaveManager::saveBeforeLeaving();
 }
 
 void Root::drawBounds(BoundsOverlay& overlay) const {
@@ -47,6 +47,6 @@ void Root::handleBackKey() const {
 }
 
 void Root::handleLeaving() {
-    SaveManager::save();
+    SaveManager::saveBeforeLeaving();
     _app.touchInput().ReleaseMainTouch();
 }

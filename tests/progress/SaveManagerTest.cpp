@@ -142,6 +142,40 @@ TEST_F(SaveManagerTest, LeavingTheGameInAnyWaySavesIt) {
     }
 }
 
+// An option turned on and at once off again: the second save comes too soon, and is owed.
+TEST_F(SaveManagerTest, ASaveThatCameTooSoonIsWrittenOnceTheMomentIsOverOrThePlayerLeaves) {
+    const struct {
+        const char* what;
+        std::function<void()> happens;
+        bool quits;
+    } afterwards[] = {{"quitting", [&] { quit(); }, true},
+                      {"a pause and a loss of focus",
+                       [&] {
+                           root().pause(true);
+                           root().focus(false);
+                       },
+                       false},
+                      {"half a second of play", [&] { runSeconds(0.5); }, false}};
+    for (const auto& [what, happens, quits] : afterwards) {
+        SCOPED_TRACE(what);
+        launch();
+        runSeconds(0.6);
+        Settings::COLORBLIND_ENABLED = true;
+        SaveManager::save();
+        Settings::COLORBLIND_ENABLED = false;
+        SaveManager::save();
+        runFrames();
+        EXPECT_EQ(SaveFile::get("colorblind_enabled"), "true");
+
+        const int before = writes();
+        happens();
+        EXPECT_EQ(writes(), before + 1);
+        EXPECT_EQ(SaveFile::get("colorblind_enabled"), "false");
+        if (!quits)
+            quit();
+    }
+}
+
 TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndTheVeryNextSaveRuns) {
     launch();
     SaveManager::save();
