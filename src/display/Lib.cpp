@@ -38,7 +38,7 @@ Stage& Lib::stage() {
 }
 
 int Lib::getTimer() {
-    return state->started ? static_cast<int>(getTimerFloat()) : 0;
+    return state->started ? static_cast<int>(static_cast<std::uint32_t>(getTimerFloat())) : 0;
 }
 
 std::int64_t Lib::getTimerFloat() {

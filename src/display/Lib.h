@@ -20,9 +20,17 @@ public:
     static Stage& stage();
 
     // Milliseconds since startTimer. Until then the first stands at 0, and the second counts from init.
+    // The first wraps round to negative numbers after 24.8 days, so times are measured by the two below.
     static int getTimer();
     static std::int64_t getTimerFloat();
     static void startTimer();
+
+    // The milliseconds from one reading of getTimer to a later one, across a wrap too. Readings more
+    // than 24.8 days apart cannot be told apart from earlier ones.
+    static int millisecondsBetween(int earlier, int later) {
+        return static_cast<int>(static_cast<std::uint32_t>(later) - static_cast<std::uint32_t>(earlier));
+    }
+    static int millisecondsSince(int earlier) { return millisecondsBetween(earlier, getTimer()); }
 
     // Joins the pieces into one line of the log.
     template <class... Pieces>

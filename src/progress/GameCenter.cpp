@@ -138,7 +138,7 @@ void GameCenter::connect() {
 }
 
 void GameCenter::handleConnect(bool success) {
-    const int elapsed = Lib::getTimer() - state->startedConnection;
+    const int elapsed = Lib::millisecondsSince(state->startedConnection);
     Lib::trace("Game Center connected: ", success, " took: ", elapsed);
     if (!state->loggedIn && !success)
         state->retryLogin = false;

@@ -10,8 +10,9 @@ Timestep::Timestep(int fps, double initialGameSpeed, double maxFactor, double sm
 }
 
 double Timestep::tick() {
-    const double now = Lib::getTimer();
-    const double measured = std::clamp((now - _lastFrameTime) / _targetFrameTime, 0.0, maxSpeed);
+    const int now = Lib::getTimer();
+    const double measured =
+        std::clamp(Lib::millisecondsBetween(_lastFrameTime, now) / _targetFrameTime, 0.0, maxSpeed);
     _lastFrameTime = now;
     _delta -= (_delta - measured) * (1 - _smoothing);
     return timeDelta();

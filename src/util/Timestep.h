@@ -23,6 +23,6 @@ public:
 private:
     double _smoothing = 0;
     double _targetFrameTime;
-    double _lastFrameTime = 0;
+    int _lastFrameTime = 0;
     double _delta = 1;
 };

@@ -23,7 +23,7 @@ void Touch::update(Point position) {
 }
 
 int Touch::downTime() const {
-    return Lib::getTimer() - _downAtTime;
+    return Lib::millisecondsSince(_downAtTime);
 }
 
 bool Touch::isClick() const {

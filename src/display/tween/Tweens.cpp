@@ -5,14 +5,6 @@
 
 #include <utility>
 
-namespace {
-
-double now() {
-    return Lib::getTimer() / 1000.0;
-}
-
-} // namespace
-
 Tween& Tweens::timer(Tweenable& owner, double seconds) {
     return start(owner, seconds, {});
 }
@@ -46,6 +38,14 @@ void Tweens::update() {
 
 void Tweens::shutdown() {
     const auto dropped = std::exchange(_tweens, {});
+    _seconds = 0;
+    _lastReading = 0;
+}
+
+double Tweens::now() {
+    const int reading = Lib::getTimer();
+    _seconds += Lib::millisecondsBetween(std::exchange(_lastReading, reading), reading) / 1000.0;
+    return _seconds;
 }
 
 Tween& Tweens::start(Tweenable& target, double seconds, std::vector<Tween::Track> tracks) {

@@ -60,6 +60,11 @@ private:
     static Tween& start(Tweenable& target, double seconds, std::vector<Tween::Track> tracks);
     static void forget(const Tweenable& target);
 
+    // In seconds, counted from the millisecond clock's steps, so that it runs on when that clock wraps.
+    static double now();
+
     static inline std::vector<std::unique_ptr<Tween>> _tweens;
     static inline int _lastId = 0;
+    static inline double _seconds = 0;
+    static inline int _lastReading = 0;
 };

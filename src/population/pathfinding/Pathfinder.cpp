@@ -18,7 +18,7 @@ void Pathfinder::pathfind(const Cell& from, const Cell& to, std::vector<CellPos>
 }
 
 int Pathfinder::measure(const Cell& from, const Cell& to) {
-    const int now = Lib::getTimer();
+    const std::int64_t now = Lib::getTimerFloat();
     const auto [entry, isNew] = _distanceCache.try_emplace(hash(from, to));
     if (!isNew && now - entry->second.timestamp < Settings::PATHFINDER_DISTANCE_CACHE_EXPIRY)
         return entry->second.value;
@@ -58,7 +58,7 @@ WalkGraph::NodeId Pathfinder::nodeOf(const Cell& cell) {
     return _graph.find(cell.getPosition());
 }
 
-void Pathfinder::purge(int now) {
+void Pathfinder::purge(std::int64_t now) {
     Lib::trace("purging distance cache");
     _lastPurge = now;
     const std::size_t removed = std::erase_if(_distanceCache, [now](const auto& entry) {

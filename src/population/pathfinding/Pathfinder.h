@@ -31,15 +31,16 @@ public:
     int maxDistance() const { return _maxDistance; }
 
 private:
+    // Stamped by the clock that never wraps, as a length may stay unasked for for weeks.
     struct Entry {
-        int timestamp;
+        std::int64_t timestamp;
         int value;
     };
 
     static std::uint64_t hash(const Cell& from, const Cell& to);
     int search(const Cell& from, const Cell& to);
     WalkGraph::NodeId nodeOf(const Cell& cell);
-    void purge(int now);
+    void purge(std::int64_t now);
 
     const Grid& _grid;
     WalkGraph _graph;
@@ -48,6 +49,6 @@ private:
     Flood _flood{_graph};
 
     std::unordered_map<std::uint64_t, Entry> _distanceCache;
-    int _lastPurge = 0;
+    std::int64_t _lastPurge = 0;
     int _maxDistance = 1;
 };

@@ -125,7 +125,7 @@ void TaskPicker::handleMouseUp() {
 
     if (const std::optional<TaskType> to = getTaskUnderPointer(); to && _dragStart) {
         const bool isTap =
-            to == _dragStart && Lib::getTimer() - _mouseDownTime < Settings::CLICK_TIME_THRESHOLD;
+            to == _dragStart && Lib::millisecondsSince(_mouseDownTime) < Settings::CLICK_TIME_THRESHOLD;
         const bool assigned = assignTask(isTap ? _lastSource : *_dragStart, *to);
         SoundManager::play(assigned ? Sfx::minion_task_assign : Sfx::minion_task_cancel);
     }
