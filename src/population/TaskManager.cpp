@@ -12,20 +12,31 @@
 #include <algorithm>
 
 TaskManager::TaskManager(const BuildManager& build) : _build(build) {
-    for (const TaskType type : taskTypes)
-        _tasks[indexOf(type)].task = type;
     update();
-
-    // Idleness goes by the update before, and the first has none to go by.
-    _tasks[indexOf(TaskType::idle)].available = true;
 }
 
 void TaskManager::update() {
-    for (MinionTasks& bucket : _tasks)
-        bucket.available = isAvailable(bucket.task);
-    sortMinions();
+    _tasks = getMinionTasks();
+    _idleWasActive = !_tasks[indexOf(TaskType::idle)].active.empty();
     idleStrandedMinions();
     dispatchEvent(Event(Event::CHANGE));
+}
+
+TaskManager::Buckets TaskManager::getMinionTasks() const {
+    Buckets buckets;
+    for (const TaskType type : taskTypes) {
+        MinionTasks& bucket = buckets[indexOf(type)];
+        bucket.task = type;
+        bucket.available = isAvailable(type);
+    }
+
+    for (Minion* minion : _build.station().minions) {
+        if (!minion->controllable())
+            continue;
+        MinionTasks& bucket = buckets[indexOf(minion->task->type)];
+        (minion->task->active() ? bucket.active : bucket.inactive).push_back(minion);
+    }
+    return buckets;
 }
 
 void TaskManager::forgetMinions() {
@@ -52,16 +63,6 @@ std::unique_ptr<BaseTask> TaskManager::getTaskInstanceStatic(TaskType type, Mini
     return nullptr;
 }
 
-void TaskManager::sortMinions() {
-    forgetMinions();
-    for (Minion* minion : _build.station().minions) {
-        if (!minion->controllable())
-            continue;
-        MinionTasks& bucket = _tasks[indexOf(minion->task->type)];
-        (minion->task->active() ? bucket.active : bucket.inactive).push_back(minion);
-    }
-}
-
 void TaskManager::idleStrandedMinions() {
     MinionTasks& idle = _tasks[indexOf(TaskType::idle)];
     for (MinionTasks& bucket : _tasks) {
@@ -77,7 +78,7 @@ void TaskManager::idleStrandedMinions() {
 
 bool TaskManager::isAvailable(TaskType type) const {
     switch (type) {
-    case TaskType::idle: return !_tasks[indexOf(TaskType::idle)].active.empty();
+    case TaskType::idle: return _idleWasActive;
     case TaskType::reactor: return hasRoom(CellType::reactor);
     case TaskType::supply: return hasRoom(CellType::kitchen) && hasRoom(CellType::garden);
     case TaskType::construction: return _build.station().roomCount() > 0;

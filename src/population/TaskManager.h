@@ -36,7 +36,11 @@ public:
     // Also sends to idle whoever is waiting for work that the station can no longer offer.
     void update();
 
-    // Lets go of the crew, for when its station is about to be replaced.
+    // A roster of the station's crew as it is now. The last update's stays as it was.
+    Buckets getMinionTasks() const;
+
+    // Lets go of the crew, for when its station is about to be replaced. Whether anyone was idle is kept,
+    // since the next update goes by it.
     void forgetMinions();
 
     const Buckets& tasks() const { return _tasks; }
@@ -46,11 +50,13 @@ public:
     static std::unique_ptr<BaseTask> getTaskInstanceStatic(TaskType type, Minion& minion, Station& station);
 
 private:
-    void sortMinions();
     void idleStrandedMinions();
     bool isAvailable(TaskType type) const;
     bool hasRoom(CellType type) const;
 
     const BuildManager& _build;
     Buckets _tasks;
+
+    // Whether the last update listed anyone idle, which the first cannot have done.
+    bool _idleWasActive = true;
 };

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class CrewTest : public testing::Test, public StationFixture {
 protected:
@@ -174,6 +175,21 @@ TEST_F(CrewTest, TheRosterIdlesThoseWhoWaitForWorkThatTheStationCannotOffer) {
     EXPECT_THAT(bucket(TaskType::construction).active, IsEmpty());
     for (const TaskType type : {TaskType::supply, TaskType::weapons, TaskType::research})
         EXPECT_FALSE(bucket(type).available);
+}
+
+TEST_F(CrewTest, ANewStationsFirstRosterShowsIdlenessAsTheOldStationsLastOneFoundIt) {
+    TaskManager roster(build);
+    const MinionTasks& idle = roster.tasks()[indexOf(TaskType::idle)];
+    roster.update();
+    ASSERT_THAT(idle.active, Not(IsEmpty()));
+
+    roster.forgetMinions();
+    restart();
+    ASSERT_THAT(station().minions, IsEmpty());
+    roster.update();
+    EXPECT_TRUE(idle.available);
+    roster.update();
+    EXPECT_FALSE(idle.available);
 }
 
 TEST_F(CrewTest, OneArrivalComesPerUpdateAndThoseBehindItLoseNoTime) {
