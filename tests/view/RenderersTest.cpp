@@ -146,6 +146,22 @@ TEST_F(Renderers, OutlinesRunAlongTheUnlinkedSidesOnly) {
     EXPECT_THAT(drawn.shapes, SizeIs(2 + 6));
 }
 
+TEST_F(Renderers, EachPlaceInWeaponRangeIsDrawnWithItsOwnBorder) {
+    const Color area = Settings::COLOR_BACKGROUND;
+    const Color border = Settings::COLOR_ROOM_WEAPON;
+    GridRenderer::renderWeaponCells(canvas(), Grid(), {{0, 0}});
+    EXPECT_THAT(drawn.shapes,
+                ElementsAre(Shape{area, {-25, -25, 50, 50}}, Shape{border, {-27, -25.5, 54, 3}},
+                            Shape{border, {22.5, -27, 3, 54}}, Shape{border, {-27, 22.5, 54, 3}},
+                            Shape{border, {-25.5, -27, 3, 54}}));
+
+    GridRenderer::renderWeaponCells(canvas(), Grid(), {{0, 0}, {0, 1}});
+    std::vector<Color> colors;
+    for (const Shape& shape : drawn.shapes)
+        colors.push_back(shape.color);
+    EXPECT_THAT(colors, ElementsAre(area, border, border, border, area, border, border, border));
+}
+
 TEST_F(Renderers, ColorblindMarksCoverColoredRoomsButForTheirEntrance) {
     const Room& kitchen = finished.place(CellType::kitchen);
     GridRenderer::render(canvas(), station());

@@ -161,12 +161,11 @@ void GridRenderer::renderResourceCells(RendererResourceFields& fields, const Gri
 
 void GridRenderer::renderWeaponCells(Renderable& r, const Grid& station,
                                      const std::unordered_set<CellPos>& weaponCells) {
-    for (const CellPos cell : weaponCells)
+    for (const CellPos cell : weaponCells) {
         rect(r, station, cell, Settings::COLOR_BACKGROUND, squareOf(Settings::GRID_SIZE), {},
              WEAPON_RANGE_ALPHA);
-
-    for (const CellPos cell : weaponCells)
         for (const Cell::Direction side : Cell::DIRECTIONS)
             if (!weaponCells.contains(cell + Cell::STEPS[side]))
                 renderBar(r, station, cell, side, Settings::COLOR_ROOM_WEAPON, Outline::placement());
+    }
 }
