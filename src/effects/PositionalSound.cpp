@@ -25,7 +25,8 @@ SoundPosition PositionalSound::getPosition(double x, double y) {
     if (!render)
         return {};
 
-    const Point screen = render->gridToScreen({x, y});
+    Point grid{x, y};
+    const Point screen = render->gridToScreen(grid);
     const Point offset{(screen.x / Settings::STAGE_W - 0.5) * 2, (screen.y / Settings::STAGE_H - 0.5) * 2};
     const double side = std::clamp(offset.x, -1.0, 1.0);
     const double distance = std::max(std::abs(offset.x), std::abs(offset.y));

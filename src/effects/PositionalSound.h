@@ -6,7 +6,9 @@
 class WorldView {
 public:
     virtual ~WorldView() = default;
-    virtual Point gridToScreen(Point grid) const = 0;
+
+    // Turns the point from cells into world units, in place, and gives back where it lies on the stage.
+    virtual Point gridToScreen(Point& grid) const = 0;
     virtual double zoom() const = 0;
 };
 

@@ -252,7 +252,8 @@ void InputManager::cancelRoomLeftBehind() {
     if (!room)
         return;
 
-    const Point onStage = _render.gridToScreen(room->offset.toPoint());
+    Point origin = room->offset.toPoint();
+    const Point onStage = _render.gridToScreen(origin);
     if (!isNearStage(onStage, LEFT_BEHIND_MARGIN * _render.zoom()))
         _build.cancelRoom();
 }

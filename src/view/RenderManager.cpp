@@ -114,8 +114,9 @@ Point RenderManager::screenToGrid(Point onStage) const {
     return _perspectiveLayerBack.globalToLocal(onStage) / Settings::GRID_SIZE;
 }
 
-Point RenderManager::gridToScreen(Point grid) const {
-    return _perspectiveLayerBack.localToGlobal(grid * Settings::GRID_SIZE);
+Point RenderManager::gridToScreen(Point& grid) const {
+    grid = grid * Settings::GRID_SIZE;
+    return _perspectiveLayerBack.localToGlobal(grid);
 }
 
 std::array<Sprite*, 4> RenderManager::fadingLayers() {

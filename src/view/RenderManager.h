@@ -47,9 +47,9 @@ public:
     // Moves the world across the stage by so many stage units, at any rotation and zoom.
     void dragBy(Point onStage);
 
-    // Both go by the last drawn frame.
+    // Both go by the last drawn frame. The second leaves its point in world units.
     Point screenToGrid(Point onStage) const;
-    Point gridToScreen(Point grid) const override;
+    Point gridToScreen(Point& grid) const override;
 
     // In world units, and in degrees.
     Point pan;

@@ -68,7 +68,7 @@ TEST_F(SoundManagerTest, AnEffectHasOneVoiceThatCanBeStopped) {
 TEST_F(SoundManagerTest, PlacesASoundByWhereItIsOnTheScreen) {
     // Its grid runs from -1 to 1 across the screen.
     struct : WorldView {
-        Point gridToScreen(Point grid) const override { return {(grid.x + 1) * 640, (grid.y + 1) * 360}; }
+        Point gridToScreen(Point& grid) const override { return {(grid.x + 1) * 640, (grid.y + 1) * 360}; }
         double zoom() const override { return level; }
         double level = 0;
     } view;

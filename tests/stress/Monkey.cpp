@@ -493,7 +493,8 @@ std::optional<Point> Monkey::findSpotForRoom(Point finger) {
                                                                    : station.core->doorstep;
         const CellPos doorway = corridor->beside(pick(Cell::DIRECTIONS));
         const CellPos offset = doorway - pick(room->cellsOrdered())->getPosition();
-        const Point place = view.gridToScreen(view.screenToGrid(finger) + (offset - room->offset).toPoint());
+        Point grid = view.screenToGrid(finger) + (offset - room->offset).toPoint();
+        const Point place = view.gridToScreen(grid);
         const auto overlaps = [&](const auto& cell) { return station.get(cell->getPosition() + offset); };
         if (isBetweenTheBars(place) && std::ranges::none_of(room->cellsOrdered(), overlaps))
             return place;

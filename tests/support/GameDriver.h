@@ -48,7 +48,10 @@ public:
     std::optional<Point> findText(std::string_view part);
     void tapText(std::string_view part);
 
-    Point onStage(CellPos cell) const { return game().render->gridToScreen(cell.toPoint()); }
+    Point onStage(CellPos cell) const {
+        Point grid = cell.toPoint();
+        return game().render->gridToScreen(grid);
+    }
 
     Root& root() { return *_root; }
     Game& game() const { return _root->game(); }

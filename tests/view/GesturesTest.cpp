@@ -145,8 +145,8 @@ TEST_F(Gestures, ThePendingRoomIsEasierToGrabFromAfar) {
         view().center();
         view().setZoom(zoom);
         runFrames();
-        const Point start =
-            view().gridToScreen((edge + build().room()->offset).toPoint() - Point{cellsAway, 0});
+        Point away = (edge + build().room()->offset).toPoint() - Point{cellsAway, 0};
+        const Point start = view().gridToScreen(away);
         const Point pan = view().pan;
         drag(start, start + Point{0, 10});
         EXPECT_EQ(view().pan == pan, grabs) << zoom << " " << cellsAway;
@@ -208,7 +208,7 @@ TEST_F(Gestures, TheWorldStaysUnderAPanningFingerAtAnyRotationAndZoom) {
         view().rotation = rotation;
         view().setZoom(zoom);
         runFrames();
-        const Point held = view().screenToGrid(IN_SPACE);
+        Point held = view().screenToGrid(IN_SPACE);
         drag(IN_SPACE, {640, 280});
         runFrames(5);
         EXPECT_THAT(view().gridToScreen(held), IsNear(Point{640, 280}, 0.1)) << rotation;
@@ -217,7 +217,7 @@ TEST_F(Gestures, TheWorldStaysUnderAPanningFingerAtAnyRotationAndZoom) {
 
 TEST_F(Gestures, AFlickCoastsToAStopUnlessAFingerCatchesIt) {
     // It loses a tenth of its speed a frame, so it goes nine times as far as in its last frame.
-    const Point held = view().screenToGrid(IN_SPACE);
+    Point held = view().screenToGrid(IN_SPACE);
     flick({20, 0});
     runSeconds(1.5);
     EXPECT_THAT(view().gridToScreen(held), IsNear(IN_SPACE + Point{70 + 180, 0}, 8));
@@ -279,7 +279,8 @@ TEST_F(Gestures, TheWheelZoomsAboutTheCursorAndNotAboutTheLastPress) {
         hands().turnWheel(notches);
         runFrames(std::abs(notches));
         EXPECT_DOUBLE_EQ(view().zoom(), zoom);
-        EXPECT_THAT(view().gridToScreen(pointedAt), IsNear(CURSOR, 0.1));
+        Point grid = pointedAt;
+        EXPECT_THAT(view().gridToScreen(grid), IsNear(CURSOR, 0.1));
     }
 }
 

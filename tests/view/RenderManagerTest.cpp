@@ -41,6 +41,16 @@ TEST_F(WorldPicture, TheFloorIsADiamondAroundAPointBelowTheMiddleOfTheStage) {
     EXPECT_NEAR(onStage({1, 0}).y, 460 - 63.64 + 35.36, 0.01);
 }
 
+TEST_F(WorldPicture, AGridPointOnItsWayToTheStageIsLeftInWorldUnits) {
+    Point point{1, -2};
+    const Point onStage = view().gridToScreen(point);
+    EXPECT_EQ(point, (Point{50, -100}));
+
+    const Point back = view().screenToGrid(onStage);
+    EXPECT_NEAR(back.x, 1, 1e-4);
+    EXPECT_NEAR(back.y, -2, 1e-4);
+}
+
 TEST_F(WorldPicture, ItemsStandOnTheirCellsFromEveryAngle) {
     view().pan = {130, -40};
     for (const auto& [rotation, zoom] : {std::pair{45.0, 2.0}, {133.0, 0.5}, {-80.0, 4.0}}) {
