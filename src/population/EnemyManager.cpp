@@ -43,19 +43,19 @@ void EnemyManager::reset(std::unique_ptr<EnemyManagerState> savedState) {
     _spawnSoundCooldown = 0;
     _spawnSoundCount = 0;
     _lastEnemyCount = 0;
-    _hasCountableEnemies = false;
+    _numCountableEnemies = 0;
     _colorWarningIntensity = 0;
     _ambienceVolume = 0;
 
     if (!_build.station().enemies.empty())
         checkWaveCompletion();
-    _waveIsCompleted = !_hasCountableEnemies;
+    _waveIsCompleted = _numCountableEnemies == 0;
 
     // The last of a loaded wave may die before the first update, which has to see that as a change.
-    if (_hasCountableEnemies)
+    if (_numCountableEnemies > 0)
         _lastEnemyCount = _build.station().enemies.size();
     Tweens::stop(*this);
-    fadeAmbience(_hasCountableEnemies ? 1 : 0, 0.01);
+    fadeAmbience(_numCountableEnemies > 0 ? 1 : 0, 0.01);
 }
 
 void EnemyManager::update(double delta, bool inMenu) {
@@ -71,7 +71,7 @@ void EnemyManager::update(double delta, bool inMenu) {
         return;
 
     updateSpawnSounds(delta);
-    if (!_hasCountableEnemies)
+    if (_numCountableEnemies == 0)
         updateCountdown(delta);
 }
 
@@ -158,11 +158,11 @@ void EnemyManager::addEnemy() {
 }
 
 void EnemyManager::checkWaveCompletion() {
-    const bool hadCountableEnemies = _hasCountableEnemies;
-    _hasCountableEnemies = std::ranges::any_of(
+    const auto countable = std::ranges::count_if(
         _build.station().enemies, [](const Enemy* enemy) { return enemy->type != EnemyType::scout; });
-    if (!_hasCountableEnemies)
-        handleWaveCompleted(hadCountableEnemies);
+    const int before = std::exchange(_numCountableEnemies, static_cast<int>(countable));
+    if (_numCountableEnemies == 0)
+        handleWaveCompleted(before > 0);
 }
 
 void EnemyManager::handleWaveCompleted(bool hadCountableEnemiesBefore) {

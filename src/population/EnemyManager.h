@@ -62,7 +62,8 @@ private:
     double _spawnSoundCooldown = 0;
     int _spawnSoundCount = 0;
     std::size_t _lastEnemyCount = 0;
-    bool _hasCountableEnemies = false;
+    // Enemies other than scouts, as of the last check.
+    int _numCountableEnemies = 0;
     double _colorWarningIntensity = 0;
     double _ambienceVolume = 0;
 };

@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// In radians per second.
-constexpr double LASER_PERIOD = 2.5;
-
-} // namespace
-
 void ResearchTask::update(double delta, bool force) {
     BaseTask::update(delta, force);
 

@@ -6,6 +6,9 @@
 // reached, a few to each.
 class ResearchTask final : public WorkTask {
 public:
+    // How fast the laser pulses, in radians per second of the minion's age.
+    static constexpr double LASER_PERIOD = 2.5;
+
     explicit ResearchTask(Blank) : WorkTask(TaskType::research) {}
 
     void update(double delta, bool force) override;
