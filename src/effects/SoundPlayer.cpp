@@ -28,26 +28,6 @@ struct State {
 
 std::optional<State> state;
 
-AudioSource* load(const std::string& name) {
-    const auto [entry, isNew] = state->sounds.try_emplace(name);
-    if (isNew) {
-        entry->second = platform().audio().loadClip("sounds/" + name);
-        if (name == getTag(Sfx::flyer_ambience))
-            state->enemyAmbience = entry->second.get();
-    }
-    return entry->second.get();
-}
-
-void startNextPiece() {
-    state->musicCurrent = std::exchange(state->musicNext, "");
-    state->musicPlayer = platform().audio().openStream("music/" + state->musicCurrent);
-    if (!state->musicPlayer)
-        return;
-    state->musicPlayer->setLooping(true);
-    state->musicPlayer->setVolume(state->musicVolume);
-    state->musicPlayer->play();
-}
-
 } // namespace
 
 void SoundPlayer::init() {
@@ -61,11 +41,11 @@ void SoundPlayer::shutdown() {
 
 void SoundPlayer::update() {
     if (!state->loadQueue.empty()) {
-        load(state->loadQueue.front());
+        _preload(state->loadQueue.front());
         state->loadQueue.pop();
     }
     if (state->delay > 0 && --state->delay == 0)
-        startNextPiece();
+        _playMusic();
 }
 
 void SoundPlayer::preload(const std::string& name) {
@@ -73,7 +53,7 @@ void SoundPlayer::preload(const std::string& name) {
 }
 
 void SoundPlayer::play(const std::string& name, double volume, double pan) {
-    AudioSource* source = load(name);
+    AudioSource* source = _preload(name);
     if (!source)
         return;
     source->setVolume(volume);
@@ -117,4 +97,24 @@ void SoundPlayer::setAmbienceLevel(double level) {
     } else if (level <= 0 && ambience->isPlaying()) {
         ambience->stop();
     }
+}
+
+AudioSource* SoundPlayer::_preload(const std::string& name) {
+    const auto [entry, isNew] = state->sounds.try_emplace(name);
+    if (isNew) {
+        entry->second = platform().audio().loadClip("sounds/" + name);
+        if (name == getTag(Sfx::flyer_ambience))
+            state->enemyAmbience = entry->second.get();
+    }
+    return entry->second.get();
+}
+
+void SoundPlayer::_playMusic() {
+    state->musicCurrent = std::exchange(state->musicNext, "");
+    state->musicPlayer = platform().audio().openStream("music/" + state->musicCurrent);
+    if (!state->musicPlayer)
+        return;
+    state->musicPlayer->setLooping(true);
+    state->musicPlayer->setVolume(state->musicVolume);
+    state->musicPlayer->play();
 }

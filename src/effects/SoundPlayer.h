@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+class AudioSource;
+
 // Plays clips by name. Each clip has one voice, so it never overlaps itself, and a clip that is missing is
 // silent. Music starts two seconds' worth of frames after it is asked for.
 class SoundPlayer {
@@ -24,4 +26,11 @@ public:
 
     // Loops the enemy ambience at this volume, and stops it at 0.
     static void setAmbienceLevel(double level);
+
+private:
+    // Null for a clip that is missing.
+    static AudioSource* _preload(const std::string& name);
+
+    // Starts the piece that has waited its time.
+    static void _playMusic();
 };

@@ -20,8 +20,6 @@ constexpr Color COLOR_WORM = 0xB50045;
 constexpr Color COLOR_WORM_HIT = 0x400C25;
 constexpr double SHADOW_ALPHA = 0.3;
 
-constexpr std::array DRAWING_ORDER{Resource::rawfood, Resource::food, Resource::energy, Resource::material,
-                                   Resource::weapon};
 constexpr int FULL_STACK = 10;
 constexpr Point BESIDE_STACK{8, 0};
 
@@ -83,7 +81,7 @@ void ItemRenderer::update(Point origin, double rotation) {
 }
 
 void ItemRenderer::setOffscreenLimits(double top, double right, double bottom, double left) {
-    _onscreen = {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+    _offscreenLimits = {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
 void ItemRenderer::renderRoomItems(Renderable& r, const Station& station, double time) {
@@ -187,7 +185,7 @@ const Cell* ItemRenderer::getResourceCell(const Room& room, int index) {
 }
 
 void ItemRenderer::renderCoreResources(Renderable& r, const Core& core) {
-    for (const Resource resource : DRAWING_ORDER) {
+    for (const Resource resource : resources) {
         const Cell* cell = core.getStackCell(resource);
         const int amount = std::min(core.inventory->get(resource), 2 * FULL_STACK);
         if (!cell || amount <= 0)
@@ -207,7 +205,7 @@ void ItemRenderer::renderCoreResources(Renderable& r, const Core& core) {
 // One unit to a cell, from the last cell backward.
 void ItemRenderer::renderRoomResources(Renderable& r, const Room& room) {
     int drawn = 0;
-    for (const Resource resource : DRAWING_ORDER) {
+    for (const Resource resource : resources) {
         for (int unit = 0; unit < room.inventory->get(resource); ++unit) {
             const Cell& cell = *room.cellAt(room.numCells() - 1 - drawn++ % room.numCells());
             draw(r, getResourceTexture(resource), gridToCanvas(cell.center()));
@@ -287,8 +285,8 @@ void ItemRenderer::renderEnemy(Renderable& r, const Enemy& enemy, Point onFloor)
 }
 
 void ItemRenderer::renderOffscreenArrow(Renderable& gui, const Enemy& enemy, Point onStage) {
-    const Point edge{std::clamp(onStage.x, _onscreen.left(), _onscreen.right()),
-                     std::clamp(onStage.y, _onscreen.top(), _onscreen.bottom())};
+    const Point edge{std::clamp(onStage.x, _offscreenLimits.left(), _offscreenLimits.right()),
+                     std::clamp(onStage.y, _offscreenLimits.top(), _offscreenLimits.bottom())};
     const double nudge = std::sin(enemy.age * 10) * 5;
 
     if (onStage.y < edge.y)

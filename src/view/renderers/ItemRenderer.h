@@ -3,6 +3,7 @@
 #include "display/geometry/Rectangle.h"
 #include "util/Projection.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -60,6 +61,10 @@ private:
     static void renderEnemy(Renderable& r, const Enemy& enemy, Point onFloor);
     static void renderOffscreenArrow(Renderable& gui, const Enemy& enemy, Point onStage);
 
+    // The order in which stored resources are drawn.
+    static constexpr std::array resources{Resource::rawfood, Resource::food, Resource::energy,
+                                          Resource::material, Resource::weapon};
+
     static inline Projection _projection;
-    static inline Rectangle _onscreen;
+    static inline Rectangle _offscreenLimits;
 };
