@@ -17,7 +17,7 @@ constexpr double BOB_HEIGHT = 0.2;
 
 Enemy::Enemy(EnemyType kind, Point place, const Flight& flight, const std::optional<Weapon>& weapon)
     : type(kind), shooter(weapon ? std::make_unique<Shooter>(*weapon) : nullptr),
-      _speed(randomAround(flight.speed, flight.speedVariance)) {
+      _speed(randomAround(flight.speedBase, flight.speedVariance)) {
     moveTo(place);
     z = flight.altitude;
     armed = true;

@@ -31,7 +31,7 @@ public:
 
 protected:
     struct Flight {
-        double speed;
+        double speedBase;
         double speedVariance;
         double altitude;
     };
