@@ -127,7 +127,7 @@ void Game::connectManagers() {
     render->setGUI(*gui);
     render->setTutorial(*tutorial);
     missions->setGUI(*gui);
-    SoundManager::setRenderManager(render.get());
+    PositionalSound::render = render.get();
 
     input->addEventListener(InputEvent::BUILD, this, &Game::handleMerge);
     input->addEventListener(InputEvent::MOVE, this, &Game::handleMove);

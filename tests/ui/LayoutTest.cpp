@@ -126,6 +126,9 @@ TEST_P(LayoutTest, TheBarsAndTheRoomButtonsFit) {
 
     press(middleOf("idle"));
     for (const TaskType task : TaskManager::taskTypes) {
+        // Idleness has nothing to describe, and the bar as it was pressed is the one just checked.
+        if (Settings::getTaskDescription(task).empty())
+            continue;
         moveTo(middleOf(Settings::getTaskName(task)));
         expectTidy(Settings::getTaskDescription(task));
     }
