@@ -21,7 +21,7 @@ bool leadsToField(const LinkRecord& link) {
 
 void BuildManager::reset(std::unique_ptr<Station> savedStation) {
     _room.reset();
-    _previewLinks.clear();
+    _previewLinks = {};
     setSelected(nullptr);
 
     _station = savedStation ? std::move(savedStation) : std::make_unique<Station>();
@@ -71,8 +71,11 @@ void BuildManager::buildRoom() {
     }
 
     // An extractor has to touch a field, but nobody is to walk into it.
-    LinkRecords links = std::exchange(_previewLinks, {});
-    std::erase_if(links, leadsToField);
+    const LinkRecords previewed = std::exchange(_previewLinks, {});
+    LinkRecords links = previewed;
+    for (const LinkRecord& link : previewed)
+        if (leadsToField(link))
+            links.remove(GridManager::getKey(*link.one, *link.two));
 
     const LinkRecord& door = *std::ranges::find(links, true, &LinkRecord::potentialEntrance);
     _station->add(std::move(_room), door.one->getPosition(), door.two->getPosition(), links);
@@ -99,7 +102,7 @@ void BuildManager::cancelRoom() {
 }
 
 void BuildManager::preview() {
-    _previewLinks.clear();
+    _previewLinks = {};
     _previewCells.clear();
     if (!_room || _station->isOverlapping(*_room))
         return;

@@ -1,5 +1,6 @@
 #include "station/grid/GridManager.h"
 
+#include "platform/Strings.h"
 #include "station/Station.h"
 #include "station/grid/LevelData.h"
 #include "station/grid/ResourceCell.h"
@@ -83,7 +84,7 @@ LinkRecords GridManager::makeLinks(const Grid& grid, Grid& block, bool removeDoo
             one->link(direction, *two);
             const bool isDoor = isDoorstep(*two);
             ++(isDoor ? numDoorLinks : numOtherLinks);
-            links.push_back({one.get(), two, direction, isDoor});
+            links.put(getKey(*one, *two), {one.get(), two, direction, isDoor});
         }
         if (removeDoorFlags)
             one->potentialDoors = {};
@@ -101,6 +102,11 @@ bool GridManager::isLinkable(const Cell& one, const Cell* two, int numDoorLinks,
     case CellType::resourceMaterial: return one.type == CellType::harvester && numOtherLinks == 0;
     default: return false;
     }
+}
+
+std::string GridManager::getKey(const Cell& one, const Cell& two) {
+    const bool oneFirst = one.x < two.x;
+    return concat((oneFirst ? one : two).toString(), ":", (oneFirst ? two : one).toString());
 }
 
 void GridManager::takeOwnership(Station& station, Cell& cell) {
@@ -140,18 +146,23 @@ void GridManager::buildResourceCellCache(const Grid& grid) {
             fields.push_back(field);
 }
 
-void GridManager::addCells(const LevelData& map, Grid& grid, int color, CellType type, bool asEnemy) {
+int GridManager::addCells(const LevelData& map, Grid& grid, int color, CellType type, bool asEnemy,
+                          int startIndex, bool breakOnCell) {
+    int pixel = 0;
     for (int x = 0; x < map.width(); ++x) {
-        for (int y = 0; y < map.height(); ++y) {
-            if (map.getValue(x, y) != color)
+        for (int y = 0; y < map.height(); ++y, ++pixel) {
+            if (pixel < startIndex || map.getValue(x, y) != color)
                 continue;
             std::shared_ptr<Cell> cell = type == CellType::resourceMaterial ? std::make_shared<ResourceCell>()
                                                                             : std::make_shared<Cell>(type);
             cell->constructed = true;
             cell->enemy = asEnemy;
             grid.set(map.cellPosition(x, y), std::move(cell));
+            if (breakOnCell)
+                return pixel + 1;
         }
     }
+    return pixel;
 }
 
 void GridManager::addStructure(const LevelData& map, Station& station, int color, CellType type,
@@ -164,7 +175,7 @@ void GridManager::addStructure(const LevelData& map, Station& station, int color
 
 void GridManager::addMonolith(const LevelData& map, Station& station, Upgrade upgrade, int color) {
     auto unplaced = std::make_unique<MonolithRoom>(upgrade);
-    addCells(map, *unplaced, color, CellType::monolith, true);
+    addCells(map, *unplaced, color, CellType::monolith, true, 0, true);
     Cell* center = unplaced->cellAt(0);
     if (!center)
         return;

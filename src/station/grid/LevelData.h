@@ -11,6 +11,9 @@ public:
     // "map", "map_plus" or "map_zen".
     explicit LevelData(std::string_view name);
 
+    // The width, the height, and then the colours row by row.
+    explicit LevelData(std::span<const int> data) : _data(data) {}
+
     int width() const { return _data[0]; }
     int height() const { return _data[1]; }
     int getValue(int x, int y) const { return _data[2 + x + y * width()]; }
