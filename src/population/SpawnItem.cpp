@@ -4,6 +4,11 @@
 #include "station/persistence/RecordWriter.h"
 #include "station/rooms/Room.h"
 
+std::string_view getTag(MinionType type) {
+    static constexpr std::array<std::string_view, COUNT<MinionType>> TAGS{"none", "normal", "instabuilder"};
+    return TAGS[indexOf(type)];
+}
+
 void SpawnItem::_serialize(RecordWriter& record) const {
     record.write("resource", resource);
     record.write("cell", cell);

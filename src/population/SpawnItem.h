@@ -5,6 +5,7 @@
 #include "util/Enumerations.h"
 
 #include <optional>
+#include <string_view>
 
 class Cell;
 class Room;
@@ -13,6 +14,8 @@ enum class MinionType { none, normal, instabuilder };
 
 template <>
 inline constexpr std::size_t COUNT<MinionType> = indexOf(MinionType::instabuilder) + 1;
+
+std::string_view getTag(MinionType type);
 
 // One arrival that is waiting for its time: a minion on a cell, or else one unit of a resource in a room.
 class SpawnItem final : public Serializable {

@@ -34,7 +34,7 @@ void RoomQueue::reset(bool isNewStation) {
 }
 
 std::unique_ptr<Room> RoomQueue::getRoomShape(int shape) {
-    auto room = std::make_unique<Room>(shape);
+    auto room = std::make_unique<Room>(CellType::floor, shape);
     for (const CellPos position : SHAPES.at(static_cast<std::size_t>(shape)))
         room->set(position, std::make_shared<Cell>(CellType::floor));
     GridManager::mergeAndMarkDoors(*room);

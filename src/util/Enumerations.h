@@ -80,5 +80,7 @@ constexpr std::array<Enum, COUNT<Enum>> allValues() {
 }
 
 // A value's name. That of a mission is also its key in the save and its achievement's id.
+std::string_view getTag(Resource resource);
+std::string_view getTag(CellType type);
 std::string_view getTag(Upgrade upgrade);
 std::string_view getTag(MissionType mission);

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double CONSTRUCTION_DELAY = 2;
 constexpr double FIRST_ARRIVAL = 4;
-constexpr double MINION_DELAY = 0.6;
-constexpr double RESOURCE_DELAY = 0.05;
 
 // How far to either side of the doorstep's middle the first minions stand.
 constexpr double ELBOW_ROOM = 0.15;

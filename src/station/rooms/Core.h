@@ -6,7 +6,11 @@
 // the game's, and its first cell is its doorstep.
 class Core final : public Room {
 public:
-    Core() : Room(NO_SHAPE) {}
+    // Between the arrivals that the core brings, in seconds.
+    static constexpr double MINION_DELAY = 0.6;
+    static constexpr double RESOURCE_DELAY = 0.05;
+
+    Core() : Room(CellType::core, NO_SHAPE) {}
     explicit Core(Blank blank) : Room(blank) {}
 
     // Also the most that the core can hold.

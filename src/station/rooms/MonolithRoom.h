@@ -6,7 +6,7 @@
 // reaches it. Its entrance is the monolith itself, where nobody can walk.
 class MonolithRoom final : public Room {
 public:
-    explicit MonolithRoom(Upgrade reward) : Room(NO_SHAPE), upgrade(reward) {}
+    explicit MonolithRoom(Upgrade reward) : Room(CellType::monolith, NO_SHAPE), upgrade(reward) {}
     explicit MonolithRoom(Blank blank) : Room(blank) {}
 
     // Gives the station the upgrade.

@@ -40,7 +40,10 @@ std::optional<ParticleType> puffOf(Resource resource) {
 
 } // namespace
 
-Room::Room(int shapeIndex) : inventory(std::make_unique<Inventory>(*this)), shape(shapeIndex) {}
+Room::Room(CellType roomType, int shapeIndex)
+    : inventory(std::make_unique<Inventory>(*this)), shape(shapeIndex) {
+    setType(roomType);
+}
 
 void Room::init(Station& owner, Cell& entranceCell, Cell* doorstepCell) {
     station = &owner;

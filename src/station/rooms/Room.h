@@ -14,7 +14,8 @@ public:
     // The shape of the core and of monolith rooms, which are not among those on offer.
     static constexpr int NO_SHAPE = -1;
 
-    explicit Room(int shapeIndex);
+    // As with setType, the type reaches only the cells that are there, and a new room has none yet.
+    Room(CellType roomType, int shapeIndex);
     explicit Room(Blank blank) : Grid(blank) {}
 
     // For the station, once the room's cells are part of it.
