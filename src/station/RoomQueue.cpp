@@ -66,13 +66,15 @@ void RoomQueue::returnRoom(const Room& room) {
 
 void RoomQueue::refill(bool allowSquare) {
     while (_shapes.size() < LIST_SIZE)
-        _shapes.push_back(draw(allowSquare));
+        _refill(allowSquare);
 }
 
-int RoomQueue::draw(bool allowSquare) const {
-    for (int attempt = 1;; ++attempt) {
-        const auto shape = static_cast<int>(randomIndex(allowSquare ? SHAPE_COUNT : SHAPE_COUNT - 1));
-        if (attempt == RETRY_LIMIT || std::ranges::count(_shapes, shape) == 0)
-            return shape;
+void RoomQueue::_refill(bool allowSquare) {
+    int shape = 0;
+    for (int attempt = 1; attempt <= RETRY_LIMIT; ++attempt) {
+        shape = static_cast<int>(randomIndex(allowSquare ? SHAPE_COUNT : SHAPE_COUNT - 1));
+        if (std::ranges::count(_shapes, shape) == 0)
+            break;
     }
+    _shapes.push_back(shape);
 }

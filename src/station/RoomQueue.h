@@ -31,7 +31,9 @@ public:
 
 private:
     void refill(bool allowSquare);
-    int draw(bool allowSquare) const;
+
+    // Deals one more shape, which is seldom one that is waiting already.
+    void _refill(bool allowSquare);
 
     std::vector<int> _shapes;
 };

@@ -194,7 +194,7 @@ void Station::deserialize(const RecordReader& record) {
     baseRoomCount = record.integer("baseRoomCount");
     materialsExtracted = record.integer("materialsExtracted");
     hasBuiltBarracks = record.flag("hasBuiltBarracks");
-    record.readFlags("upgrades", _upgrades);
+    record.deserializeBoolArray("upgrades", _upgrades);
     spawner = record.take<Spawner>("spawner");
 }
 

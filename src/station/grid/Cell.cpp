@@ -75,8 +75,8 @@ void Cell::deserialize(const RecordReader& record) {
     walkable = record.flag("walkable");
     enemy = record.flag("enemy");
     renderable = record.flag("renderable");
-    record.readFlags("links", links);
-    record.readFlags("potentialDoors", potentialDoors);
+    record.deserializeBoolArray("links", links);
+    record.deserializeBoolArray("potentialDoors", potentialDoors);
 }
 
 void Cell::finishLoading(const Station&) {

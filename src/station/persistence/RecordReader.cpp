@@ -82,13 +82,13 @@ RecordReader RecordReader::record(std::string_view key) const {
     return {field(key), _load};
 }
 
-void RecordReader::readFlags(std::string_view key, std::span<bool> target) const {
+void RecordReader::deserializeBoolArray(std::string_view key, std::span<bool> target) const {
     const json& values = list(key);
     for (std::size_t i = 0; i < std::min(values.size(), target.size()); ++i)
         target[i] = values[i].is_number() && values[i].get<double>() == 1;
 }
 
-void RecordReader::readIntegers(std::string_view key, std::span<int> target, int min, int max) const {
+void RecordReader::deserializeIntArray(std::string_view key, std::span<int> target, int min, int max) const {
     const json& values = list(key);
     for (std::size_t i = 0; i < std::min(values.size(), target.size()); ++i)
         target[i] = elementToInteger(key, values[i], min, max);
@@ -114,6 +114,6 @@ const json& RecordReader::list(std::string_view key) const {
 
 std::vector<int> RecordReader::ids(std::string_view key) const {
     std::vector<int> result(list(key).size());
-    readIntegers(key, result, 0, LIMIT);
+    deserializeIntArray(key, result, 0, LIMIT);
     return result;
 }

@@ -31,8 +31,8 @@ public:
     RecordReader record(std::string_view key) const;
 
     // A list that is shorter than the target leaves the rest of it alone. Only a 1 is true.
-    void readFlags(std::string_view key, std::span<bool> target) const;
-    void readIntegers(std::string_view key, std::span<int> target, int min, int max) const;
+    void deserializeBoolArray(std::string_view key, std::span<bool> target) const;
+    void deserializeIntArray(std::string_view key, std::span<int> target, int min, int max) const;
 
     template <class Enum>
     std::optional<Enum> optionalEnum(std::string_view key) const {

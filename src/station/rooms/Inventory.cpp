@@ -62,7 +62,7 @@ void Inventory::_serialize(RecordWriter& record) const {
 }
 
 void Inventory::deserialize(const RecordReader& record) {
-    record.readIntegers("max", _max, -MAX_AMOUNT, MAX_AMOUNT);
-    record.readIntegers("resources", _resources, -MAX_AMOUNT, MAX_AMOUNT);
+    record.deserializeIntArray("max", _max, -MAX_AMOUNT, MAX_AMOUNT);
+    record.deserializeIntArray("resources", _resources, -MAX_AMOUNT, MAX_AMOUNT);
     _room = record.fetch<Room>("room");
 }
