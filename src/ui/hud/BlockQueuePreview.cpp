@@ -5,6 +5,8 @@
 #include "util/Projection.h"
 #include "view/renderers/GridRenderer.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double STAGGER = 0.2;
@@ -34,11 +36,11 @@ BlockQueuePreview::BlockQueuePreview(BuildManager& build) : _build(build) {
         addChild(_blocksParent[i]);
         _blocksParent[i].addChild(_blocksChild[i]);
     }
-    setPositions();
+    setPositions(true);
     setScaleY(Projection::PERSPECTIVE);
 
     build.addEventListener(BuildEvent::QUEUE_NEXT, this, &BlockQueuePreview::handleQueueChange);
-    build.addEventListener(BuildEvent::QUEUE_RESET, this, &BlockQueuePreview::handleTweenComplete);
+    build.addEventListener(BuildEvent::QUEUE_RESET, this, &BlockQueuePreview::handleQueueReset);
 }
 
 BlockQueuePreview::~BlockQueuePreview() = default;
@@ -55,22 +57,19 @@ void BlockQueuePreview::render() {
     }
 }
 
-void BlockQueuePreview::setPositions() {
+void BlockQueuePreview::setPositions(bool instant, std::function<void()> onComplete) {
     for (std::size_t i = 0; i < PLACES; ++i) {
-        const Place& place = CAROUSEL[i];
+        const Place& place = CAROUSEL[(i + _offset) % PLACES];
         Renderable& holder = _blocksParent[i];
-        Tweens::stop(holder);
-        holder.setPosition(place.position.x, place.unsquashedY());
-        holder.setRotation(place.rotation);
-        holder.setScale(place.scale, place.scale);
-    }
-}
+        if (instant) {
+            holder.setPosition(place.position.x, place.unsquashedY());
+            holder.setRotation(place.rotation);
+            holder.setScale(place.scale, place.scale);
+            continue;
+        }
 
-void BlockQueuePreview::handleQueueChange() {
-    for (std::size_t i = 0; i < PLACES; ++i) {
-        const Place& place = CAROUSEL[(i + 1) % PLACES];
         const bool isUsedUp = i == PLACES - 1;
-        Tween& move = Tweens::to(_blocksParent[i], 1,
+        Tween& move = Tweens::to(holder, 1,
                                  {{X, place.position.x},
                                   {Y, place.unsquashedY()},
                                   {ROTATION, place.rotation},
@@ -79,13 +78,24 @@ void BlockQueuePreview::handleQueueChange() {
                                   {ALPHA, isUsedUp ? 0.0 : 1.0}});
         move.ease(Easing::quadInOut).delay(static_cast<double>(i) * STAGGER);
         if (isUsedUp)
-            move.onComplete([this] { handleTweenComplete(); });
+            move.onComplete(std::move(onComplete));
     }
 }
 
+void BlockQueuePreview::handleQueueChange() {
+    _offset = 1;
+    setPositions(false, [this] { handleTweenComplete(); });
+}
+
+// The back holder's fade halts its move, and leaves the others' running.
+void BlockQueuePreview::handleQueueReset() {
+    handleTweenComplete();
+}
+
 void BlockQueuePreview::handleTweenComplete() {
+    _offset = 0;
     render();
-    setPositions();
+    setPositions(true);
 
     _blocksParent.back().visible = true;
     _blocksParent.back().setAlpha(1);

@@ -5,12 +5,14 @@
 #include "ui/widgets/GUIBase.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class BuildManager;
 
 // The next three shapes, in the top left corner. When one is used they move up a place like a carousel, each
-// keeping its picture; then all jump back and are drawn anew from the queue.
+// keeping its picture; then all jump back and are drawn anew from the queue. A new queue is drawn at once; a
+// carousel that is under way then goes on but for its back shape, and draws the queue again at its end.
 class BlockQueuePreview final : public GUIBase {
 public:
     explicit BlockQueuePreview(BuildManager& build);
@@ -23,8 +25,12 @@ private:
     TweenGoals<Sprite> getHideValues() const override { return {{Y, BarStyle::ABOVE_SCREEN}}; }
 
     void render();
-    void setPositions();
+
+    // Each holder goes to the place that lies _offset ahead of its own. Only a move that is not instant
+    // calls back, when its last holder has arrived.
+    void setPositions(bool instant, std::function<void()> onComplete = {});
     void handleQueueChange();
+    void handleQueueReset();
     void handleTweenComplete();
 
     const BuildManager& _build;
@@ -33,4 +39,5 @@ private:
     // From the back to the front. A holder moves, and the drawing inside it is centred on it.
     std::array<Renderable, PLACES> _blocksParent;
     std::array<Renderable, PLACES> _blocksChild;
+    std::size_t _offset = 0;
 };
