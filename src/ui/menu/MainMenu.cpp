@@ -46,14 +46,18 @@ MainMenu::MainMenu(GUIManager& gui, const BuildManager& build, TutorialManager& 
       _buildInfo(FontSettings::getDefaultTextField(13, 0x525063, 1280)) {
     _container.addChild(_fadebar);
     _container.addChild(_logo);
+    _newGameConfirm.getIndex(0).setEnabled(false);
+    _pickGameType.durationHide = 0.3;
+    _buildInfo.setText(buildLine());
     for (Sprite* child :
          std::initializer_list<Sprite*>{&_container, &_menu, &_newGameConfirm, &_pickGameType, &_missions,
                                         &_credits, &_options, &_gameCenterIcon, &time, &_buildInfo})
         addChild(*child);
 
-    _newGameConfirm.getIndex(0).setEnabled(false);
-    _pickGameType.durationHide = 0.3;
-    _buildInfo.setText(buildLine());
+    // Hidden as it is, the first layout fades it out at once. Until then it is clear, so that nothing of it
+    // shows in the first frame.
+    _pickGameType.show();
+    visible = true;
     setAlpha(0);
 
     onClick(_menu.getIndex(0), &MainMenu::handleClickNewGame);

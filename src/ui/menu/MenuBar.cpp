@@ -7,6 +7,7 @@
 
 MenuBar::MenuBar(std::initializer_list<Item> items, double totalWidth, double offsetX)
     : _totalWidth(totalWidth), _offsetX(offsetX) {
+    visible = true;
     for (const Item& item : items) {
         BarTextButton& button = _buttons.emplace_back(
             item.label, ButtonStyle{.color = item.color, .iconName = item.iconName, .iconOffset = {0, 3}});
