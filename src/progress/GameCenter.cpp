@@ -108,17 +108,17 @@ bool GameCenter::checkConnection(bool ignoreDismissed) {
 }
 
 void GameCenter::show(bool leaderboards) {
-    // Noted first, in case the service answers the login on the spot.
-    state->showOnLogin = true;
-    state->showLeaderboardsOnLogin = leaderboards;
-    if (!checkConnection(true))
+    if (!checkConnection(true)) {
+        state->showOnLogin = true;
+        state->showLeaderboardsOnLogin = leaderboards;
         return;
+    }
 
-    state->showOnLogin = false;
     if (leaderboards)
         state->api->showLeaderboards();
     else
         state->api->showAchievements();
+    state->showOnLogin = false;
 }
 
 void GameCenter::reportScore(std::string_view category, int score, bool isTime) {

@@ -31,7 +31,8 @@ public:
     // Starts a login if there is none, but after a refusal only when told to ignore that.
     static bool checkConnection(bool ignoreDismissed = false);
 
-    // Opens one of the service's own screens, now or after the next login.
+    // Opens one of the service's own screens, now or after the next login. A login that the service answers
+    // before it returns comes too early for that, and leaves the screen to the player's next request.
     static void show(bool leaderboards = false);
 
     static void reportScore(std::string_view category, int score, bool isTime = false);
