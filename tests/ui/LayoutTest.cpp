@@ -1,4 +1,4 @@
-#include "progress/tutorial/TutorialScript.h"
+#include "progress/tutorial/TutorialManager.h"
 #include "support/InterfaceFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,14 +38,12 @@ protected:
     }
 
     std::set<std::string> everyMessage() const {
-        const Managers managers{&build(), game().tasks.get(), game().resources.get(), game().enemies.get()};
         std::set<std::string> messages;
         Settings::TUTORIAL_ENABLED = true;
         for (const int mode : {Settings::MODE_ZEN, Settings::MODE_PLUS, Settings::MODE_NORMAL}) {
             Settings::GAME_MODE = mode;
-            const auto script = createSteps(station(), *station().core);
-            script->init(managers, *game().tutorial);
-            collectMessages(*script, messages);
+            game().tutorial->reset();
+            collectMessages(game().tutorial->steps(), messages);
         }
         return messages;
     }

@@ -1,6 +1,5 @@
 #include "progress/tutorial/TutorialManager.h"
 
-#include "progress/tutorial/TutorialScript.h"
 #include "station/BuildManager.h"
 #include "station/GameEvents.h"
 
@@ -20,7 +19,7 @@ void TutorialManager::reset(double savedTime, int savedRotations) {
     _display->setMessage("");
     _display->hideMessage(true);
 
-    _steps = createSteps(build().station(), *_tutorialRoom);
+    createSteps();
     _steps->init(_game, *this);
 }
 

@@ -23,12 +23,19 @@ public:
     void reset(double savedTime = 0, int savedRotations = 0);
     void update(double delta);
 
+    // The tree of the last reset.
+    const TutorialStep& steps() const { return *_steps; }
+
     double time() const { return _time; }
     int rotationCount() const { return _rotationCount; }
     const Room* highlightRoom() const override { return _highlightRoom; }
     BuildManager& build() const { return *_game.build; }
 
 private:
+    // The script: all that the game ever says in its message bar, for the present game mode, tutorial option
+    // and station. It points at the tutorial room, to show where the first corridor should go. It is written
+    // out in TutorialScript.cpp.
+    void createSteps();
     void handleInputRotate();
     const TutorialStep& ageRunningSteps(double delta);
     void updateMessage(const std::string& message);

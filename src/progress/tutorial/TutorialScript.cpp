@@ -1,9 +1,10 @@
-#include "progress/tutorial/TutorialScript.h"
+#include "progress/tutorial/TutorialManager.h"
 
 #include "progress/conditions/EnemyConditions.h"
 #include "progress/conditions/StationConditions.h"
 #include "progress/conditions/TutorialConditions.h"
 #include "progress/tutorial/EndGameStep.h"
+#include "station/BuildManager.h"
 #include "station/Station.h"
 #include "util/Markup.h"
 #include "util/settings/Settings.h"
@@ -245,26 +246,26 @@ void addMonolithHint(TutorialStep& root, const Station& station) {
 } // namespace
 
 // The order is one of urgency: whatever is ready interrupts all that come after it.
-std::unique_ptr<TutorialStep> createSteps(const Station& station, const Room& tutorialRoom) {
+void TutorialManager::createSteps() {
     const bool teaches = Settings::TUTORIAL_ENABLED && Settings::GAME_MODE != Settings::MODE_PLUS;
 
-    auto root = std::make_unique<TutorialStep>();
-    addGreeting(*root);
-    root->add(std::make_unique<EndGameStep>());
-    addUpgradeNews(*root);
+    _steps = std::make_unique<TutorialStep>();
+    TutorialStep& root = *_steps;
+    addGreeting(root);
+    root.add(std::make_unique<EndGameStep>());
+    addUpgradeNews(root);
     if (teaches) {
-        addWarnings(*root);
-        addShortages(*root);
-        addCorridorLesson(*root, tutorialRoom);
-        addConstructionLesson(*root);
-        addReactorLesson(*root);
-        addExtractorLesson(*root);
-        addRemarks(*root);
-        addFoodLesson(*root);
-        addCrewLessons(*root);
+        addWarnings(root);
+        addShortages(root);
+        addCorridorLesson(root, *_tutorialRoom);
+        addConstructionLesson(root);
+        addReactorLesson(root);
+        addExtractorLesson(root);
+        addRemarks(root);
+        addFoodLesson(root);
+        addCrewLessons(root);
     }
-    addMonolithHint(*root, station);
+    addMonolithHint(root, build().station());
     if (teaches)
-        root->add(HOW_TO_ROTATE).startsWhen(Delay(240, Delay::GLOBAL)).endsWhen(HasRotated(2));
-    return root;
+        root.add(HOW_TO_ROTATE).startsWhen(Delay(240, Delay::GLOBAL)).endsWhen(HasRotated(2));
 }
