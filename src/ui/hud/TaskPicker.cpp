@@ -98,9 +98,9 @@ TweenGoals<Sprite> TaskPicker::getHideValues() const {
 void TaskPicker::handleMouseDown() {
     Lib::stage().addEventListener(MouseEvent::MOUSE_UP, this, &TaskPicker::handleMouseUp);
     Lib::stage().addEventListener(MouseEvent::MOUSE_MOVE, this, &TaskPicker::handleMouseMove);
-    _mouseDownTime = Lib::getTimer();
+    _mouseDown = Lib::getTimer();
 
-    const std::optional<TaskType> pressed = getTaskUnderPointer();
+    const std::optional<TaskType> pressed = getTaskIndex(Lib::stage().pointer.x);
     _dragLast = _dragStart = pressed && getMinion(*pressed) ? pressed : std::nullopt;
     if (!_dragStart)
         SoundManager::play(Sfx::minion_task_cancel);
@@ -125,7 +125,7 @@ void TaskPicker::handleMouseUp() {
 
     if (const std::optional<TaskType> to = getTaskUnderPointer(); to && _dragStart) {
         const bool isTap =
-            to == _dragStart && Lib::millisecondsSince(_mouseDownTime) < Settings::CLICK_TIME_THRESHOLD;
+            to == _dragStart && Lib::millisecondsSince(_mouseDown) < Settings::CLICK_TIME_THRESHOLD;
         const bool assigned = assignTask(isTap ? _lastSource : *_dragStart, *to);
         SoundManager::play(assigned ? Sfx::minion_task_assign : Sfx::minion_task_cancel);
     }
@@ -148,17 +148,20 @@ void TaskPicker::handleChange() {
     }
 }
 
+std::optional<TaskType> TaskPicker::getTaskIndex(double mouseX) {
+    if (mouseX < MARGIN_L)
+        return TaskManager::taskTypes.front();
+    for (const TaskType task : TaskManager::taskTypes)
+        if (mouseX > columnX(task) && mouseX < columnX(task) + columnWidth())
+            return task;
+    return std::nullopt;
+}
+
 std::optional<TaskType> TaskPicker::getTaskUnderPointer() {
     const Point pointer = Lib::stage().pointer;
     if (pointer.y < 0)
         return std::nullopt;
-    if (pointer.x < MARGIN_L)
-        return TaskManager::taskTypes.front();
-
-    for (const TaskType task : TaskManager::taskTypes)
-        if (pointer.x > columnX(task) && pointer.x < columnX(task) + columnWidth())
-            return task;
-    return std::nullopt;
+    return getTaskIndex(pointer.x);
 }
 
 Minion* TaskPicker::getMinion(TaskType task) const {

@@ -40,7 +40,10 @@ private:
     void handleMouseUp();
     void handleChange();
 
-    // None on a boundary, beyond the last column, or above the top of the screen.
+    // The column at a stage x: none on a boundary or beyond the last column.
+    static std::optional<TaskType> getTaskIndex(double mouseX);
+
+    // As above for the pointer, and none above the top of the screen.
     static std::optional<TaskType> getTaskUnderPointer();
 
     // The one that can best be spared, or null.
@@ -59,5 +62,7 @@ private:
     std::optional<TaskType> _dragStart;
     std::optional<TaskType> _dragLast;
     TaskType _lastSource = TaskType::idle;
-    int _mouseDownTime = 0;
+
+    // When the last press began, in milliseconds.
+    int _mouseDown = 0;
 };

@@ -13,9 +13,9 @@ constexpr double BOBBING_Y = 26;
 } // namespace
 
 GameCenterIcon::GameCenterIcon() {
-    _achievements.renderer->drawFilledRect(Settings::COLOR_BACKGROUND, 0, -50, -50, 100, 100);
-    _leaderboards.renderer->drawFilledRect(Settings::COLOR_BACKGROUND, 0, -50, -50, 75, 100);
-    for (Renderable* area : {&_achievements, &_leaderboards}) {
+    _icon.renderer->drawFilledRect(Settings::COLOR_BACKGROUND, 0, -50, -50, 100, 100);
+    _icon2.renderer->drawFilledRect(Settings::COLOR_BACKGROUND, 0, -50, -50, 75, 100);
+    for (Renderable* area : {&_icon, &_icon2}) {
         area->visible = false;
         area->addEventListener(MouseEvent::CLICK, this, &GameCenterIcon::handleClick);
         addChild(*area);
@@ -40,7 +40,7 @@ TweenGoals<Sprite> GameCenterIcon::getHideValues() const {
 }
 
 void GameCenterIcon::handleStatus(const Event& event) {
-    for (Renderable* area : {&_achievements, &_leaderboards}) {
+    for (Renderable* area : {&_icon, &_icon2}) {
         Tweens::stop(*area);
         area->setY(RESTING_Y);
         area->visible = GameCenter::enabled();
@@ -53,5 +53,5 @@ void GameCenterIcon::handleStatus(const Event& event) {
 
 void GameCenterIcon::handleClick(const MouseEvent& event) {
     SoundManager::play(Sfx::menu_select);
-    GameCenter::show(event.target == &_leaderboards);
+    GameCenter::show(event.target == &_icon2);
 }

@@ -18,6 +18,7 @@ private:
     void handleStatus(const Event& event);
     void handleClick(const MouseEvent& event);
 
-    Renderable _achievements;
-    Renderable _leaderboards;
+    // The achievements' area, and the leaderboards' over the left three quarters of it.
+    Renderable _icon;
+    Renderable _icon2;
 };

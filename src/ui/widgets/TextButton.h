@@ -7,22 +7,14 @@
 #include <string>
 #include <string_view>
 
-struct ButtonStyle {
-    Color color;
-    int textSize = 28;
-
-    // An atlas frame to the left of the label, or nothing.
-    std::string_view iconName = {};
-    Point iconOffset = {};
-    double iconPaddingX = 7;
-
-    // How far the click box reaches beyond the label.
-    double padding = 20;
-};
+struct ButtonStyle;
 
 // A label, perhaps with an icon, that takes clicks as a whole. Its owner does the listening.
 class TextButton : public GUIBase {
 public:
+    // The usual margin of the click box around the label.
+    static constexpr double PADDING = 20;
+
     TextButton(std::string_view text, const ButtonStyle& style);
 
     // Every label gets a blank on its end.
@@ -39,4 +31,17 @@ protected:
 
 private:
     double _padding;
+};
+
+struct ButtonStyle {
+    Color color;
+    int textSize = 28;
+
+    // An atlas frame to the left of the label, or nothing.
+    std::string_view iconName = {};
+    Point iconOffset = {};
+    double iconPaddingX = 7;
+
+    // How far the click box reaches beyond the label.
+    double padding = TextButton::PADDING;
 };
