@@ -24,13 +24,16 @@ enum Step {
 // In seconds.
 constexpr std::array<double, 9> STEPS{3, 15, 1, 1, 1, 1, 4, 6, 3};
 
-double startOf(Step step) {
-    return std::accumulate(STEPS.begin(), STEPS.begin() + step, 0.0);
+// How long the step lasts, or as a delay, when it starts.
+double step(Step index, bool asDelay = false) {
+    if (asDelay)
+        return std::accumulate(STEPS.begin(), STEPS.begin() + index, 0.0);
+    return STEPS[index];
 }
 
 template <class Target>
-Tween& during(Step step, Target& target, const TweenGoals<std::type_identity_t<Target>>& goals) {
-    return Tweens::alongside(target, STEPS[step], goals).delay(startOf(step));
+Tween& during(Step index, Target& target, const TweenGoals<std::type_identity_t<Target>>& goals) {
+    return Tweens::alongside(target, step(index), goals).delay(step(index, true));
 }
 
 // The finished monolith, which the window has to match. Its slab is lopsided, so it stands a little to the
@@ -136,7 +139,7 @@ void EndingCinematic::stopTimeline() {
 void EndingCinematic::animateStars() {
     using Stars = StarfieldRenderer;
     const auto redraw = [this] { _stars.render(); };
-    const double turningPoint = startOf(MONOLITH_STANDS) - 0.6;
+    const double turningPoint = step(MONOLITH_STANDS, true) - 0.6;
 
     // The field opens wider for the rush, and stays so as the streaks shrink back to stars.
     constexpr double RUSH_RADIUS = 1000;
@@ -145,7 +148,7 @@ void EndingCinematic::animateStars() {
                {{&Stars::starStretch, 30}, {&Stars::radius, RUSH_RADIUS}, {&Stars::movementOffset, 10000}})
         .ease(Easing::quadInOut)
         .onUpdate(redraw);
-    Tweens::alongside(_stars, startOf(MONOLITH_FADES),
+    Tweens::alongside(_stars, step(MONOLITH_FADES, true),
                       {{&Stars::starStretch, 1}, {&Stars::radius, RUSH_RADIUS}, {&Stars::movementOffset, 0}})
         .delay(turningPoint)
         .ease(Easing::quadInOut)

@@ -55,7 +55,10 @@ void EnemySpawnTimeline::handleWaveComplete() {
 void EnemySpawnTimeline::announce(int wave, std::string_view news) {
     const int count = EnemyManager::getWaveEnemyCount(wave);
     _text.setText(concat("wave ", wave + 1, " ", news, " (", count, count > 1 ? " enemies" : " enemy", ") "));
+    tweenText();
+}
 
+void EnemySpawnTimeline::tweenText() {
     _text.setX(-20);
     Tweens::to(_text, 2, {{X, 10}, {ALPHA, 1}}).ease(Easing::quadOut);
     Tweens::alongside(_text, 2, {{X, 30}, {ALPHA, 0}}).ease(Easing::quadIn).delay(5);

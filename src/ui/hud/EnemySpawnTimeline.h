@@ -22,6 +22,9 @@ private:
     void handleWaveComplete();
     void announce(int wave, std::string_view news);
 
+    // The message slides in, rests, and drifts on as it fades.
+    void tweenText();
+
     const EnemyManager& _enemies;
     TextField _text;
 };

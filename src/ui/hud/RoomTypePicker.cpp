@@ -15,7 +15,6 @@
 namespace {
 
 constexpr auto& SLOTS = BuildManager::cellTypes;
-constexpr double FIRST_SLOT_X = 185;
 constexpr double RIGHT_MARGIN = 5;
 constexpr double UNSELECTED_ALPHA = 0.01;
 
@@ -40,7 +39,7 @@ RoomTypePicker::RoomTypePicker(BuildManager& build, InputManager& input) : _buil
 void RoomTypePicker::handleResize() {
     const double width = Settings::STAGE_W;
     const double bottom = Settings::GUI_TOP_END;
-    _slotWidth = floorToInt((width - RIGHT_MARGIN - FIRST_SLOT_X) / SLOTS.size());
+    _item_offset = floorToInt((width - RIGHT_MARGIN - _base_offset) / SLOTS.size());
     setClickBox({0, 0, width, bottom});
 
     // The tab that hangs from its left end lies behind the queue of shapes.
@@ -70,10 +69,10 @@ void RoomTypePicker::handleTouch() {
 
     Stage& stage = Lib::stage();
     _pointerInMenu = true;
-    if (stage.mouseX() < FIRST_SLOT_X)
+    if (stage.mouseX() < _base_offset)
         _roomType = CellType::floor;
     for (const CellType type : SLOTS)
-        if (stage.mouseX() > slotLeft(type) && stage.mouseX() < slotLeft(type) + _slotWidth)
+        if (stage.mouseX() > slotLeft(type) && stage.mouseX() < slotLeft(type) + _item_offset)
             _roomType = type;
 
     if (_build.room())
@@ -107,7 +106,7 @@ void RoomTypePicker::handleTouchUp() {
 }
 
 void RoomTypePicker::layOutSlot(CellType type, double left) {
-    const double anchor = std::floor(left + _slotWidth / 2.0) - 60;
+    const double anchor = std::floor(left + _item_offset / 2.0) - 60;
     addLabel(concat(Settings::getRoomName(type), " "),
              FontSettings::getDefaultTextFormat(25, Settings::getCellColor(type)), NAME_WIDTH,
              {anchor + 30, 30});
@@ -139,11 +138,12 @@ void RoomTypePicker::render() {
 
 void RoomTypePicker::drawSelection(Renderable& layer, CellType type, double opacity) const {
     const double left = slotLeft(type);
-    const double right = left + _slotWidth;
+    const double right = left + _item_offset;
     layer.renderer->drawQuad(Settings::getCellColor(type), opacity,
                              {{{left + 48, 0}, {right + 54, 0}, {left - 47, 96}, {right - 41, 96}}});
 }
 
 double RoomTypePicker::slotLeft(CellType type) const {
-    return FIRST_SLOT_X + static_cast<double>((std::ranges::find(SLOTS, type) - SLOTS.begin()) * _slotWidth);
+    return _base_offset +
+           static_cast<double>((std::ranges::find(SLOTS, type) - SLOTS.begin()) * _item_offset);
 }

@@ -47,7 +47,9 @@ private:
     Renderable _selections;
     std::deque<TextField> _labels;
 
-    int _slotWidth = 0;
+    // The stage x of the first slot's left edge, and the width of a slot.
+    static constexpr int _base_offset = 185;
+    int _item_offset = 0;
     std::optional<CellType> _roomType;
     bool _pointerInMenu = false;
 };

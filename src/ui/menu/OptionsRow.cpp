@@ -44,7 +44,7 @@ void OptionsRow::updateText() {
     if (_option.labelCallb)
         _valuelabel.setText(_option.labelCallb() + " ");
     else
-        _valuelabel.setText(setting() ? "on " : "off ");
+        _valuelabel.setText(getValue() ? "on " : "off ");
 }
 
 double OptionsRow::homeX() const {
@@ -59,23 +59,24 @@ void OptionsRow::handleMouseDown() {
     renderer->drawFilledRect(Settings::COLOR_OUTLINE, 0.1, box.x, box.y, box.width, box.height);
 
     if (_option.requireHold)
-        Tweens::alongside(*this, HOLD_SECONDS, {{&OptionsRow::_holdProgress, HOLD_SECONDS}})
-            .onComplete([this] { handleHoldComplete(); });
+        Tweens::alongside(*this, HOLD_SECONDS, {{&OptionsRow::_progress, HOLD_SECONDS}}).onComplete([this] {
+            handleHoldComplete();
+        });
 }
 
 void OptionsRow::handleClick() {
     if (_option.requireHold)
         return;
     if (_option.doToggle)
-        setting() = !setting();
+        toggleValue();
     _option.callb();
     updateText();
 }
 
 void OptionsRow::handleMouseUp() {
     renderer->clearGraphics();
-    Tweens::stop(*this, _holdProgress);
-    _holdProgress = 0;
+    Tweens::stop(*this, _progress);
+    _progress = 0;
 }
 
 void OptionsRow::handleHoldComplete() {
@@ -84,6 +85,10 @@ void OptionsRow::handleHoldComplete() {
     _option.callb();
 }
 
-bool& OptionsRow::setting() const {
+bool OptionsRow::getValue() const {
     return *std::get<bool*>(Settings::findField(_option.key).value());
+}
+
+void OptionsRow::toggleValue() {
+    *std::get<bool*>(Settings::findField(_option.key).value()) = !getValue();
 }

@@ -41,9 +41,14 @@ private:
     void handleClick();
     void handleMouseUp();
     void handleHoldComplete();
-    bool& setting() const;
+
+    // The setting that the key names.
+    bool getValue() const;
+    void toggleValue();
 
     Option _option;
     TextField _valuelabel;
-    double _holdProgress = 0;
+
+    // Runs up to two seconds while the row is held.
+    double _progress = 0;
 };
