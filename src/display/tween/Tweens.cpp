@@ -38,14 +38,14 @@ void Tweens::update() {
 
 void Tweens::shutdown() {
     const auto dropped = std::exchange(_tweens, {});
-    _seconds = 0;
+    _milliseconds = 0;
     _lastReading = 0;
 }
 
 double Tweens::now() {
     const int reading = Lib::getTimer();
-    _seconds += Lib::millisecondsBetween(std::exchange(_lastReading, reading), reading) / 1000.0;
-    return _seconds;
+    _milliseconds += Lib::millisecondsBetween(std::exchange(_lastReading, reading), reading);
+    return static_cast<double>(_milliseconds) / 1000;
 }
 
 Tween& Tweens::start(Tweenable& target, double seconds, std::vector<Tween::Track> tracks) {

@@ -3,6 +3,7 @@
 #include "display/tween/Tween.h"
 #include "display/tween/Tweenable.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -65,6 +66,6 @@ private:
 
     static inline std::vector<std::unique_ptr<Tween>> _tweens;
     static inline int _lastId = 0;
-    static inline double _seconds = 0;
+    static inline std::int64_t _milliseconds = 0;
     static inline int _lastReading = 0;
 };
