@@ -86,6 +86,8 @@ void GameCenter::enable() {
     if (state->initialized) {
         checkConnection(true);
     } else {
+        state->loggedIn = false;
+        state->retryLogin = true;
         state->showOnLogin = false;
         state->capable = state->api->initialize();
         state->initialized = true;
