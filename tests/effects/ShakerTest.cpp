@@ -48,7 +48,7 @@ TEST_F(ShakerTest, AShakeUnderWayOutlivesItsShaker) {
     Sprite otherView;
     Shaker other{otherView};
     other.update(1);
-    EXPECT_GT(Point(otherView.x(), otherView.y()).length(), 0);
+    EXPECT_GT((Point{otherView.x(), otherView.y()}.length()), 0);
 }
 
 } // namespace
