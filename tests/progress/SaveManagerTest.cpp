@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <tuple>
 
@@ -193,6 +194,19 @@ TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndTheVeryNextSaveRuns) {
     SaveManager::save();
     EXPECT_TRUE(machine.host().logged("Save completed, no further save queued"));
     EXPECT_FALSE(file() == oldFile);
+}
+
+// Such a number would make the whole save unreadable.
+TEST_F(SaveManagerTest, ANumberThatIsNotFiniteFailsTheSaveAndKeepsTheOldFile) {
+    launch();
+    SaveManager::save();
+    const std::string oldFile = file();
+    runSeconds(0.6);
+
+    station().core->age = std::numeric_limits<double>::infinity();
+    SaveManager::save();
+    EXPECT_TRUE(machine.host().logged("Failed to save: a saved number is not finite"));
+    EXPECT_TRUE(file() == oldFile);
 }
 
 TEST_F(SaveManagerTest, MissionRecordsOfBothFormsAreRead) {
