@@ -151,4 +151,14 @@ TEST_F(RoomPanelsTest, TheCancelButtonsSlideAndFadeLeaveEachOtherAlone) {
     EXPECT_NEAR(middleOf("cancel").y, homeY, 0.01);
 }
 
+TEST_F(RoomPanelsTest, TheCancelButtonStaysClearOfTheMessageBarThroughAResize) {
+    build().showRoom(CellType::floor);
+    gui().tutorial.bar.show();
+    wait(0.7);
+    resize(1300, 720);
+    wait(2.5);
+    ASSERT_TRUE(gui().tutorial.bar.isShowing());
+    EXPECT_FALSE(boundsOf(textOf("cancel")).intersects({0, 140, 1300, 60}));
+}
+
 } // namespace
