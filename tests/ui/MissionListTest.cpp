@@ -1,4 +1,5 @@
 #include "support/InterfaceFixture.h"
+#include "view/renderers/StarfieldRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,24 @@ protected:
 
     // Only the white screen around the monolith reaches so far above the stage.
     bool hasWhite() { return boundsOfColor(WHITE, {-5000, -5000, 10000, 4900}).has_value(); }
+
+    // The shapes of the star fields drawn, the world's and the ending's.
+    std::vector<std::vector<glm::vec2>> starFields() {
+        const auto isStar = [](Color color) {
+            return std::ranges::any_of(std::array{0, 1, 2, 3}, [&](int index) {
+                return StarfieldRenderer::getColor(index) == color;
+            });
+        };
+        std::vector<std::vector<glm::vec2>> fields;
+        for (const Draw& draw : machine.graphics().draws) {
+            if (draw.vertices.empty() || !isStar(toColor(draw.vertices.front().color)))
+                continue;
+            std::vector<glm::vec2>& field = fields.emplace_back();
+            for (const Vertex& vertex : draw.vertices)
+                field.push_back(vertex.position);
+        }
+        return fields;
+    }
 };
 
 TEST_F(MissionListTest, TheTitleListsAtMostFourOfTheMissionsWithinReach) {
@@ -133,6 +152,23 @@ TEST_F(MissionListTest, AnEndingThatStartsOverKeepsNothingOfItsEarlierRun) {
     EXPECT_FALSE(hasWhite() || shows("the end."));
     wait(5);
     EXPECT_TRUE(hasWhite());
+}
+
+// A resize starts the ending over, here once its beam has given way to the white screen.
+TEST_F(MissionListTest, AnEndingStartedOverAfterItsBeamDrawsItsStarsAndItsBeamAfresh) {
+    finishSecondLevel();
+    runFrames();
+    const auto opening = starFields();
+    wait(24);
+    ASSERT_FALSE(starFields() == opening);
+
+    machine.host().setScreen({1300, 720, 96});
+    runFrames();
+    EXPECT_TRUE(starFields() == opening);
+    wait(20.5);
+    const std::optional<Rectangle> beam = boundsOfColor(WHITE, {0, 0, 1300, 720});
+    ASSERT_TRUE(beam.has_value());
+    EXPECT_NEAR(beam->width, 123, 1);
 }
 
 } // namespace
