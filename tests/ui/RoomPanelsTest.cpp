@@ -161,4 +161,13 @@ TEST_F(RoomPanelsTest, TheCancelButtonStaysClearOfTheMessageBarThroughAResize) {
     EXPECT_FALSE(boundsOf(textOf("cancel")).intersects({0, 140, 1300, 60}));
 }
 
+TEST_F(RoomPanelsTest, ASlotKeepsItsShadeUnderItsNameThroughAResize) {
+    drag(middleOf("kitchen"), OPEN_SPACE);
+    resize(1600, 720);
+    const std::optional<Rectangle> shade =
+        boundsOfColor(Settings::getCellColor(CellType::kitchen), {0, 0, 1600, 97});
+    ASSERT_TRUE(shade.has_value());
+    EXPECT_NEAR(shade->left() + shade->width / 2, middleOf("kitchen").x, 30);
+}
+
 } // namespace
