@@ -68,6 +68,22 @@ TEST_F(BottomBarsTest, ATaskIsOfferedOnlyOnceTheStationHasWhatItNeeds) {
     EXPECT_FALSE(mentions("man the weapon rooms"));
 }
 
+// The task comes, and goes again before the label that set off upward has moved.
+TEST_F(BottomBarsTest, ALabelStaysPutWhenItsTaskComesAndGoesWithinAFrame) {
+    layCorridors();
+    Room& weapons = placeFinished(CellType::weapon);
+    runFrames();
+    ASSERT_TRUE(game().tasks->tasks()[indexOf(TaskType::weapons)].available);
+    const double down = boundsOf(textOf("defense")).top();
+
+    build().setSelected(&weapons);
+    build().removeRoom();
+    game().tasks->update();
+    ASSERT_FALSE(game().tasks->tasks()[indexOf(TaskType::weapons)].available);
+    runFrames();
+    EXPECT_EQ(boundsOf(textOf("defense")).top(), down);
+}
+
 TEST_F(BottomBarsTest, AQuickTapRepeatsTheLastAssignmentAndNothingElseDoes) {
     buildWeapons();
     dragMinion(TaskType::idle, TaskType::weapons);
