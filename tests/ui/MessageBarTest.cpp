@@ -71,4 +71,15 @@ TEST_F(MessageBarTest, OneMessageLeavesBeforeTheNextComesAndTheSwipeHintFollowsI
     EXPECT_FALSE(hint.visible);
 }
 
+// The frame in which a hint starts is drawn before its tween has first moved it.
+TEST_F(MessageBarTest, ASwipeHintStartsAtItsFirstColumn) {
+    launchIntoPlay();
+    TutorialSwipe& hint = gui().tutorial.swipe;
+    hint.swipe({TaskType::idle, TaskType::construction});
+    wait(1);
+    hint.swipe({TaskType::weapons, TaskType::reactor});
+    EXPECT_EQ(hint.x(), TaskPicker::getSwipeX(TaskType::weapons));
+    EXPECT_EQ(hint.y(), TaskPicker::getSwipeY());
+}
+
 } // namespace
