@@ -269,6 +269,17 @@ TEST_F(Gestures, TwoFingersPinchAndThreeFastForwardInstead) {
     EXPECT_GT(game().timestep.gameSpeed, Settings::DEFAULT_GAME_SPEED);
 }
 
+// No second finger went down on its own, so nothing says how far apart the fingers were before.
+TEST_F(Gestures, APinchLeftByThreeFingersThatLandedTogetherStartsWhereTheyAre) {
+    hands().press(0, 540, 400);
+    hands().press(1, 740, 400);
+    hands().press(2, 640, 500);
+    runFrames(LONG_PRESS_FRAMES);
+    lift(2);
+    runFrames(2);
+    EXPECT_DOUBLE_EQ(view().zoom(), 2);
+}
+
 TEST_F(Gestures, TheWheelZoomsAboutTheCursorAndNotAboutTheLastPress) {
     constexpr Point CURSOR{1000, 250};
     tap(IN_SPACE);
