@@ -148,6 +148,14 @@ TEST_F(TutorialTest, HintsComeAndGoWithTheirSteps) {
     EXPECT_EQ(display.swipe, std::nullopt);
 }
 
+// Until the next game's tutorial first updates, the world would go on outlining a room of the old one.
+TEST_F(TutorialTest, AResetDropsTheHighlightedRoom) {
+    listen(29);
+    ASSERT_NE(tutorial.highlightRoom(), nullptr);
+    tutorial.reset();
+    EXPECT_EQ(tutorial.highlightRoom(), nullptr);
+}
+
 TEST_F(TutorialTest, StepsWaitForTheBarWhileTheClockRunsOn) {
     listen(9);
     display.isMoving = true;
