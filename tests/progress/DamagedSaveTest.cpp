@@ -165,4 +165,13 @@ TEST_F(DamagedRecordTest, UnreadableMissionsCostNeitherTheGameNorTheOptions) {
     EXPECT_TRUE(Settings::COLORBLIND_ENABLED);
 }
 
+TEST_F(DamagedRecordTest, TheLogGivesTheReasonRightAfterTheFailure) {
+    SaveFile::set("game_mode", "3");
+    relaunch();
+    const std::vector<std::string>& lines = machine.host().lines;
+    const auto failure = std::ranges::find(lines, "Failed to load station");
+    ASSERT_LT(failure + 1, lines.end());
+    EXPECT_EQ(failure[1], "The reason: there is no such game mode");
+}
+
 } // namespace
