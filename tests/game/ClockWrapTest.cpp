@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -43,14 +44,16 @@ TEST_F(ClockWrapTest, TweensAndTimersRunOnAndEndOnTime) {
     EXPECT_EQ(sprite.x(), 100);
 }
 
-TEST_F(ClockWrapTest, AFrameLastsAsLongAsItDid) {
+TEST_F(ClockWrapTest, EveryFrameLastsAsLongAsItDid) {
     Timestep timestep;
     timestep.tick();
+    double shortest = timestep.realtimeDelta();
     for (int frame = 0; frame < 120; ++frame) {
         runtime.advance(1 / 60.0);
         timestep.tick();
+        shortest = std::min(shortest, timestep.realtimeDelta());
     }
-    EXPECT_NEAR(timestep.timeDelta(), 1, 0.1);
+    EXPECT_GT(shortest, 0.9);
 }
 
 TEST_F(ClockWrapTest, ATapThatSpansTheWrapIsStillQuick) {
