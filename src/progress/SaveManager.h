@@ -24,7 +24,7 @@ public:
     // write, as no frame has run and no request has been put off since.
     static void saveBeforeLeaving();
 
-    // Once a frame, after the frame's work.
+    // Once a frame, as soon as the frame's work is done, and before any save that comes after that work.
     static void update();
 
     static bool hasSave();

@@ -129,8 +129,8 @@ void AppMain::Update() {
     _touchInput.update();
     _controlInput.update(*_game->input);
     _game->update();
-    countDownToAutosave();
     SaveManager::update();
+    countDownToAutosave();
 }
 
 void AppMain::HandleResize() {

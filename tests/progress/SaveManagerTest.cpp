@@ -128,6 +128,15 @@ TEST_F(SaveManagerTest, ASaveWithinHalfASecondOfTheLastIsSkippedUnlessTheClockWa
     EXPECT_TRUE(machine.host().logged("already saved less than 500ms ago, bailing"));
 }
 
+TEST_F(SaveManagerTest, LeavingRightAfterAnAutosaveWritesNothingMore) {
+    launchNewGame();
+    const int before = writes();
+    ASSERT_TRUE(runUntil([&] { return writes() > before; }, 20));
+    root().pause(true);
+    root().focus(false);
+    EXPECT_EQ(writes(), before + 1);
+}
+
 TEST_F(SaveManagerTest, LeavingTheGameInAnyWaySavesIt) {
     launchNewGame();
     const std::function<void()> ways[] = {[&] { root().pause(true); }, [&] { root().focus(false); },
