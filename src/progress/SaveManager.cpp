@@ -47,9 +47,13 @@ struct State : EventReceiver {
     bool saveInProgress = false;
     bool saveIsQueued = false;
 
-    // A request that came too soon after a write, and is owed.
+    // A request that came too soon after a write, or whose write failed, and is owed.
     bool saveIsPostponed = false;
     bool frameSinceWrite = false;
+
+    // A write that failed holds the next one up as a write that succeeded would, or a full disk would be
+    // tried once a frame. The stored stamp is only ever that of a save that reached the file.
+    std::optional<double> failedAt;
 
     BuildManager* build = nullptr;
     EnemyManager* enemies = nullptr;
@@ -63,9 +67,17 @@ const std::string& stored(std::string_view key) {
     return state->data.get(key);
 }
 
-bool wasJustSaved(double now) {
-    const std::optional<double> then = parseLeadingReal(stored("timestamp"));
-    return SaveManager::hasSave() && then && now >= *then && now - *then < MIN_MILLISECONDS_BETWEEN_SAVES;
+bool isWithinHalfASecond(double now, std::optional<double> then) {
+    return then && now >= *then && now - *then < MIN_MILLISECONDS_BETWEEN_SAVES;
+}
+
+// Why a write now would come too soon after the last, or null when it would not.
+const char* tooSoon(double now) {
+    if (SaveManager::hasSave() && isWithinHalfASecond(now, parseLeadingReal(stored("timestamp"))))
+        return "already saved less than 500ms ago, bailing";
+    if (isWithinHalfASecond(now, state->failedAt))
+        return "a save failed less than 500ms ago, bailing";
+    return nullptr;
 }
 
 void writeGame(double now) {
@@ -87,6 +99,7 @@ void writeGame(double now) {
     data.save();
     state->saveIsPostponed = false;
     state->frameSinceWrite = false;
+    state->failedAt.reset();
 }
 
 // Old saves have a list of three flags in place of the names.
@@ -173,7 +186,7 @@ void SaveManager::saveBeforeLeaving() {
 
 void SaveManager::update() {
     state->frameSinceWrite = true;
-    if (state->saveIsPostponed && !wasJustSaved(platform().clock().localTime()))
+    if (state->saveIsPostponed && !tooSoon(platform().clock().localTime()))
         save();
 }
 
@@ -189,8 +202,8 @@ void SaveManager::write(Throttle throttle) {
     }
 
     const double now = platform().clock().localTime();
-    if (throttle != Throttle::ignore && wasJustSaved(now)) {
-        Lib::trace("already saved less than 500ms ago, bailing");
+    if (const char* reason = throttle == Throttle::ignore ? nullptr : tooSoon(now)) {
+        Lib::trace(reason);
         state->saveIsPostponed |= throttle == Throttle::postpone;
         return;
     }
@@ -201,8 +214,10 @@ void SaveManager::write(Throttle throttle) {
     } catch (const std::exception& error) {
         Lib::trace("Failed to save: ", error.what());
 
-        // It must not hold the next attempt up, as a save that was written would.
+        // The old file stands, and this game is still owed to it.
         state->data.set("timestamp", "");
+        state->failedAt = now;
+        state->saveIsPostponed = true;
         state->saveInProgress = false;
         return;
     }

@@ -17,7 +17,7 @@ public:
                            MissionManager& missions);
 
     // The file is written before this returns, unless the last save was only a moment ago. Then it is written
-    // as soon as the moment is over.
+    // as soon as the moment is over. A write that fails is tried again that way, every half second.
     static void save();
 
     // For a player who may never come back: written at once, unless nothing can have changed since the last

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -186,23 +187,55 @@ TEST_F(SaveManagerTest, ASaveThatCameTooSoonIsWrittenOnceTheMomentIsOverOrThePla
     }
 }
 
-TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndTheVeryNextSaveRuns) {
-    launch();
-    SaveManager::save();
-    const std::string oldFile = file();
-    runSeconds(0.6);
+// An option turned on and at once off again, and then the disk is full: each failure holds the next attempt
+// up for half a second, as a write would, and the change lands at the first attempt that can succeed.
+TEST_F(SaveManagerTest, AFailedWriteIsTriedAgainEveryHalfSecondUntilItLands) {
+    const struct {
+        const char* what;
+        std::function<void()> happens;
+        bool quits;
+    } afterwards[] = {{"half a second of play", [&] { runSeconds(0.5); }, false},
+                      {"quitting", [&] { quit(); }, true}};
+    for (const auto& [what, happens, quits] : afterwards) {
+        SCOPED_TRACE(what);
+        launch();
+        runSeconds(0.6);
+        Settings::COLORBLIND_ENABLED = true;
+        SaveManager::save();
+        Settings::COLORBLIND_ENABLED = false;
+        SaveManager::save();
+        const std::string oldFile = file();
 
-    machine.host().lines.clear();
-    machine.files().writeFailure = std::errc::no_space_on_device;
-    SaveManager::save();
-    EXPECT_THAT(machine.host().lines, ElementsAre(testing::AllOf(testing::StartsWith("Failed to save"),
-                                                                 testing::HasSubstr("No space left"))));
-    EXPECT_TRUE(file() == oldFile);
+        machine.host().lines.clear();
+        machine.files().writeFailure = std::errc::no_space_on_device;
+        const auto failuresLogged = [&] {
+            return std::ranges::count_if(machine.host().lines, [](const std::string& line) {
+                return line.starts_with("Failed to save");
+            });
+        };
+        std::vector<double> failures;
+        for (int frame = 0; frame < 4 * FRAMES_PER_SECOND && failures.size() < 6; ++frame) {
+            runFrames();
+            if (frame == FRAMES_PER_SECOND)
+                SaveManager::save();
+            if (failuresLogged() > std::ssize(failures))
+                failures.push_back(machine.clock().localTime());
+        }
+        ASSERT_EQ(failures.size(), 6);
+        for (std::size_t i = 1; i < failures.size(); ++i)
+            EXPECT_THAT(
+                failures[i] - failures[i - 1],
+                testing::AllOf(testing::Ge(499.99), testing::Le(500.01 + TestPlatform::FRAME_MILLISECONDS)))
+                << "between failures " << i << " and " << i + 1;
+        EXPECT_TRUE(machine.host().logged("No space left"));
+        EXPECT_TRUE(file() == oldFile);
 
-    machine.files().writeFailure.reset();
-    SaveManager::save();
-    EXPECT_TRUE(machine.host().logged("Save completed, no further save queued"));
-    EXPECT_FALSE(file() == oldFile);
+        machine.files().writeFailure.reset();
+        happens();
+        EXPECT_EQ(SaveFile::get("colorblind_enabled"), "false");
+        if (!quits)
+            quit();
+    }
 }
 
 // Such a number would make the whole save unreadable.
