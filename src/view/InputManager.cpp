@@ -12,6 +12,7 @@
 #include "view/RenderManager.h"
 #include "view/StageBounds.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -67,6 +68,8 @@ InputManager::InputManager(BuildManager& build, RenderManager& render) : _build(
 void InputManager::update(double timeDelta) {
     _touch0.update(Lib::stage().pointer);
     _touch1.updateFull();
+    for (Touch& finger : _fingers)
+        finger.updateFull();
 
     // A press does nothing while it may still turn out to be a tap.
     if (_touch0.isClick())
@@ -152,11 +155,15 @@ void InputManager::handleMouseWheel(const MouseEvent& event) {
 }
 
 void InputManager::handleTouch(const TouchEvent& event) {
+    followTouch(event);
+
     // The mouse is never a second finger, however many are resting beside it.
     if (event.touchPointID < 0)
         return;
 
     if (event.is(TouchEvent::TOUCH_END)) {
+        if (event.touchPointID == _touch1.id())
+            _touch1.deactivate();
         const bool endsTwoFingerTap = touchCount() == 1 && _touch1.isClick();
         if (_mode != InputMode::move && endsTwoFingerTap)
             rotate();
@@ -172,8 +179,27 @@ void InputManager::handleTouch(const TouchEvent& event) {
 }
 
 void InputManager::handleTouchMove(const TouchEvent& event) {
+    const Point position{event.stageX, event.stageY};
     if (event.touchPointID == _touch1.id())
-        _touch1.updatePartial({event.stageX, event.stageY});
+        _touch1.updatePartial(position);
+    if (const auto finger = std::ranges::find(_fingers, event.touchPointID, &Touch::id);
+        finger != _fingers.end())
+        finger->updatePartial(position);
+}
+
+void InputManager::followTouch(const TouchEvent& event) {
+    const int id = event.touchPointID;
+    if (event.is(TouchEvent::TOUCH_END)) {
+        if (id == _mainTouch)
+            _mainTouch.reset();
+        std::erase_if(_fingers, [id](const Touch& finger) { return finger.id() == id; });
+        return;
+    }
+
+    if (!_mainTouch)
+        _mainTouch = id;
+    if (id >= 0)
+        _fingers.emplace_back().activate({event.stageX, event.stageY}, id);
 }
 
 void InputManager::click() {
@@ -222,13 +248,29 @@ void InputManager::updateSpeed(double timeDelta) {
         return;
     }
 
-    const bool isPinching = touchCount() == 2 && !_touch1.isClick();
+    const bool hasTwoFingers = touchCount() == 2;
+    if (hasTwoFingers)
+        followSecondFinger();
+    const bool isPinching = hasTwoFingers && !_touch1.isClick();
     if (isPinching)
         pinch();
 
     // The main touch's delta spans two frames.
     const Point moved = isPinching ? (_touch0.delta() + _touch1.delta()) / 4 : _touch0.delta() / 2;
     _speed = timeDelta < SHORTEST_FRAME ? Point() : moved / timeDelta;
+}
+
+void InputManager::followSecondFinger() {
+    const auto isSecond = [this](const Touch& finger) {
+        return finger.isDown() && finger.id() != _mainTouch;
+    };
+    if (isSecond(_touch1))
+        return;
+
+    if (const auto other = std::ranges::find_if(_fingers, isSecond); other != _fingers.end()) {
+        _touch1 = *other;
+        _zoomLastDist.reset();
+    }
 }
 
 void InputManager::pinch() {

@@ -5,6 +5,7 @@
 #include "view/Touch.h"
 
 #include <optional>
+#include <vector>
 
 class BuildManager;
 class Cell;
@@ -63,12 +64,17 @@ private:
     void handleMouseWheel(const MouseEvent& event);
     void handleTouch(const TouchEvent& event);
     void handleTouchMove(const TouchEvent& event);
+    void followTouch(const TouchEvent& event);
     void click();
     void rotate();
 
     // False while there is no room under the finger.
     bool dragRoom();
     void updateSpeed(double timeDelta);
+
+    // Lets another finger that is down take the place of a second finger that has lifted, or that was never
+    // told apart from the others. That starts the pinch afresh.
+    void followSecondFinger();
     void pinch();
     void moveCamera(double timeDelta);
     void cancelRoomLeftBehind();
@@ -84,6 +90,13 @@ private:
     std::optional<InputMode> _mode;
     Touch _touch0;
     Touch _touch1;
+
+    // Every finger on the screen, in the order they went down, each followed as the second finger is.
+    std::vector<Touch> _fingers;
+
+    // The main pointer, the mouse included: the shell's rule makes it the first touch to go down while there
+    // is none.
+    std::optional<int> _mainTouch;
 
     // In cells, from the dragged room's origin to the finger.
     Point _roomDragOffset;

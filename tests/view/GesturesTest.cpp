@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 constexpr Point ON_ROOM_BAR{250, 50};
@@ -269,15 +272,55 @@ TEST_F(Gestures, TwoFingersPinchAndThreeFastForwardInstead) {
     EXPECT_GT(game().timestep.gameSpeed, Settings::DEFAULT_GAME_SPEED);
 }
 
-// No second finger went down on its own, so nothing says how far apart the fingers were before.
-TEST_F(Gestures, APinchLeftByThreeFingersThatLandedTogetherStartsWhereTheyAre) {
-    hands().press(0, 540, 400);
-    hands().press(1, 740, 400);
-    hands().press(2, 640, 500);
-    runFrames(LONG_PRESS_FRAMES);
-    lift(2);
-    runFrames(2);
-    EXPECT_DOUBLE_EQ(view().zoom(), 2);
+// Whichever two fingers are left down pinch between themselves, from where they are when the pinch begins.
+// When the main finger lifts, the gesture is over.
+TEST_F(Gestures, TheTwoFingersThatAreDownPinchBetweenThemselves) {
+    constexpr Point LEFT{540, 400};
+    constexpr Point RIGHT{740, 400};
+    constexpr Point AWAY{640, 250};
+    const struct {
+        const char* what;
+        bool together;
+        std::vector<Point> places;
+        std::optional<int> lifted;
+        double zoom;
+    } cases[] = {
+        {"two, one by one", false, {LEFT, RIGHT}, std::nullopt, 2.5},
+        {"three together, the main one lifts", true, {AWAY, LEFT, RIGHT}, 0, 2},
+        {"three together, the second lifts", true, {LEFT, AWAY, RIGHT}, 1, 2.5},
+        {"three together, the third lifts", true, {LEFT, RIGHT, AWAY}, 2, 2.5},
+        {"three one by one, the main one lifts", false, {AWAY, LEFT, RIGHT}, 0, 2},
+        {"three one by one, the second lifts", false, {LEFT, AWAY, RIGHT}, 1, 2.5},
+        {"three one by one, the third lifts", false, {LEFT, RIGHT, AWAY}, 2, 2.5},
+    };
+    for (const auto& [what, together, places, lifted, zoom] : cases) {
+        SCOPED_TRACE(what);
+        view().setZoom(2);
+        for (int finger = 0; finger < std::ssize(places); ++finger) {
+            hands().press(finger, places[finger].x, places[finger].y);
+            if (!together)
+                runFrames(LONG_PRESS_FRAMES);
+        }
+        runFrames(LONG_PRESS_FRAMES);
+        if (lifted) {
+            lift(*lifted);
+            runFrames(LONG_PRESS_FRAMES);
+        }
+        EXPECT_DOUBLE_EQ(view().zoom(), 2);
+
+        // From 200 to 300 apart.
+        for (int finger = 0; finger < std::ssize(places); ++finger)
+            if (finger != lifted)
+                hands().move(finger, places[finger].x + (places[finger] == LEFT ? -50 : 50),
+                             places[finger].y);
+        runFrames();
+        EXPECT_DOUBLE_EQ(view().zoom(), zoom);
+
+        for (int finger = 0; finger < std::ssize(places); ++finger)
+            if (finger != lifted)
+                lift(finger);
+        runFrames(LONG_PRESS_FRAMES);
+    }
 }
 
 TEST_F(Gestures, TheWheelZoomsAboutTheCursorAndNotAboutTheLastPress) {
