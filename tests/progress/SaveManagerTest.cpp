@@ -24,6 +24,23 @@ protected:
     std::string& file() { return machine.files().contents[SaveData::Path()]; }
     int writes() { return machine.files().completedWrites; }
 
+    // An option turned on and at once off again: the second save comes too soon, and is owed.
+    void putOffASave() {
+        launch();
+        runSeconds(0.6);
+        Settings::COLORBLIND_ENABLED = true;
+        SaveManager::save();
+        Settings::COLORBLIND_ENABLED = false;
+        SaveManager::save();
+    }
+
+    // What may come after a save that was put off.
+    struct Afterwards {
+        const char* what;
+        std::function<void()> happens;
+        bool quits;
+    };
+
     std::vector<MissionType> missionsDone() const {
         std::vector<MissionType> types;
         for (const Mission& mission : game().missions->missions())
@@ -153,28 +170,18 @@ TEST_F(SaveManagerTest, LeavingTheGameInAnyWaySavesIt) {
     }
 }
 
-// An option turned on and at once off again: the second save comes too soon, and is owed.
 TEST_F(SaveManagerTest, ASaveThatCameTooSoonIsWrittenOnceTheMomentIsOverOrThePlayerLeaves) {
-    const struct {
-        const char* what;
-        std::function<void()> happens;
-        bool quits;
-    } afterwards[] = {{"quitting", [&] { quit(); }, true},
-                      {"a pause and a loss of focus",
-                       [&] {
-                           root().pause(true);
-                           root().focus(false);
-                       },
-                       false},
-                      {"half a second of play", [&] { runSeconds(0.5); }, false}};
+    const Afterwards afterwards[] = {{"quitting", [&] { quit(); }, true},
+                                     {"a pause and a loss of focus",
+                                      [&] {
+                                          root().pause(true);
+                                          root().focus(false);
+                                      },
+                                      false},
+                                     {"half a second of play", [&] { runSeconds(0.5); }, false}};
     for (const auto& [what, happens, quits] : afterwards) {
         SCOPED_TRACE(what);
-        launch();
-        runSeconds(0.6);
-        Settings::COLORBLIND_ENABLED = true;
-        SaveManager::save();
-        Settings::COLORBLIND_ENABLED = false;
-        SaveManager::save();
+        putOffASave();
         runFrames();
         EXPECT_EQ(SaveFile::get("colorblind_enabled"), "true");
 
@@ -187,23 +194,14 @@ TEST_F(SaveManagerTest, ASaveThatCameTooSoonIsWrittenOnceTheMomentIsOverOrThePla
     }
 }
 
-// An option turned on and at once off again, and then the disk is full: each failure holds the next attempt
-// up for half a second, as a write would, and the change lands at the first attempt that can succeed.
+// The disk is full: each failure holds the next attempt up for half a second, as a write would, and the
+// change lands at the first attempt that can succeed.
 TEST_F(SaveManagerTest, AFailedWriteIsTriedAgainEveryHalfSecondUntilItLands) {
-    const struct {
-        const char* what;
-        std::function<void()> happens;
-        bool quits;
-    } afterwards[] = {{"half a second of play", [&] { runSeconds(0.5); }, false},
-                      {"quitting", [&] { quit(); }, true}};
+    const Afterwards afterwards[] = {{"the next half second of play", [&] { runSeconds(0.6); }, false},
+                                     {"quitting", [&] { quit(); }, true}};
     for (const auto& [what, happens, quits] : afterwards) {
         SCOPED_TRACE(what);
-        launch();
-        runSeconds(0.6);
-        Settings::COLORBLIND_ENABLED = true;
-        SaveManager::save();
-        Settings::COLORBLIND_ENABLED = false;
-        SaveManager::save();
+        putOffASave();
         const std::string oldFile = file();
 
         machine.host().lines.clear();
